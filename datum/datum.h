@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace datum_intern {
+struct Bauer;
+}
+
+// One calendar day of the proleptic Gregorian calendar from 01.01.100 to
+// 31.12.9999. Holds its day count and its calendar parts, so that reading a
+// part after arithmetic costs nothing.
+class Datum {
+public:
+    static constexpr int erstes_jahr = 100;
+    static constexpr int letztes_jahr = 9999;
+
+    // Empty when the parts name no day of the range.
+    static std::optional<Datum> aus_teilen(int jahr, int monat, int tag);
+    // Days counted from 01.01.1970; empty outside the range.
+    static std::optional<Datum> aus_tageszahl(std::int64_t tageszahl);
+
+    static Datum erster();   // 01.01.100
+    static Datum letzter();  // 31.12.9999
+
+    std::int32_t tageszahl() const { return tageszahl_; }
+    int jahr() const { return jahr_; }
+    int monat() const { return monat_; }
+    int tag() const { return tag_; }
+
+    friend bool operator==(const Datum& a, const Datum& b) { return a.tageszahl_ == b.tageszahl_; }
+    friend auto operator<=>(const Datum& a, const Datum& b) { return a.tageszahl_ <=> b.tageszahl_; }
+
+private:
+    // Builds days already checked by the library, without an optional around them.
+    friend struct datum_intern::Bauer;
+
+    Datum(std::int32_t tageszahl, int jahr, int monat, int tag);
+
+    std::int32_t tageszahl_;
+    std::int16_t jahr_;
+    std::int8_t monat_;
+    std::int8_t tag_;
+};
+
+bool ist_schaltjahr(int jahr);
+int monatslaenge(int jahr, int monat);

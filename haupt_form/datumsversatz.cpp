@@ -1,0 +1,60 @@
+// The date a number of days after or before the current date.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "datum/fehler.h"
+#include "datum/heute.h"
+#include "datum/kalender.h"
+#include "datum/zahltext.h"
+#include "oberflaeche/dienste.h"
+#include "oberflaeche/optionsfeld.h"
+#include "oberflaeche/textfeld.h"
+
+#include <cmath>
+#include <functional>
+
+void Zeitfuchs_Haupt_Form::k_c_zeigen2_Click()
+{
+    // Each step reads the field again, so it sees what the step before wrote.
+    const auto zahl = [this] { return zahl_aus_text(k_t_in_vor->text_wert()); };
+    const std::function<void()> schritte[] = {
+        [this] { markierung_aufheben(); },
+        [this] { k_t_in_vor->setze_text(zahl_text(zahl_wert(k_t_in_vor->text_wert()))); },
+        [this, zahl] {
+            if (zahl() > 0 && k_o_vor->isChecked())
+                k_t_in_vor->setze_text(zahl_text(-zahl()));
+        },
+        [this, zahl] {
+            if (k_o_in->isChecked())
+                k_t_in_vor->setze_text(zahl_text(std::fabs(zahl())));
+        },
+        // A failed addition assigns nothing; the error routine has put today in.
+        [this] {
+            z.aktuelles_datum =
+                datum_format(tage_addieren(z.aktuelles_datum, zahl_wert(k_t_in_vor->text_wert())), "dd.mm.yyyy");
+        },
+        [this] { datum_anzeigen(); },
+        [this] { z.markiert = raster::zelle_von_tag(z.tag, z.versatz); },
+        [this] { monat_aufbauen(); },
+    };
+
+    // The tool's own error routine: a failed step is abandoned, the user is
+    // told, today becomes the current date, and the next step goes on.
+    for (const auto& schritt : schritte) {
+        try {
+            schritt();
+        } catch (const Fehler& fehler) {
+            if (fehler.nummer == fehlernummer::ausserhalb_des_bereichs)
+                z.meldung = "   Das Datum darf nur zwischen dem" + z.zeilenumbruch +
+                            "01.01.100 und dem 31.12.9999 liegen!";
+            else
+                z.meldung = "ERROR " + zahl_text(fehler.nummer) + " ist aufgetreten.";
+            meldung_zeigen();
+            z.aktuelles_datum = datum_format(heute(), "dd.mm.yyyy");
+        }
+    }
+}
+
+void Zeitfuchs_Haupt_Form::meldung_zeigen()
+{
+    dienste().meldung(z.meldung, Dienste::Symbol::information);
+}

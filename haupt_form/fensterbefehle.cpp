@@ -1,0 +1,53 @@
+// Window size, ending the program, the information windows, and the report.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "info_fenster/zeitfuchs_info_form.h"
+#include "info_fenster/zeitfuchs_produkte_form.h"
+#include "oberflaeche/dienste.h"
+#include "oberflaeche/schaltflaeche.h"
+
+void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
+{
+    fehler_melden_bewacht([this] {
+        setze_aussengroesse(6550, 6525);
+        k_c_mehr->setVisible(false);
+    });
+}
+
+void Zeitfuchs_Haupt_Form::k_c_weniger_Click()
+{
+    fehler_melden_bewacht([this] {
+        setze_aussengroesse(5650, 4100);
+        k_c_mehr->setVisible(true);
+    });
+}
+
+void Zeitfuchs_Haupt_Form::k_c_abbruch_Click()
+{
+    fehler_melden_bewacht([] { dienste().beenden(); });
+}
+
+void Zeitfuchs_Haupt_Form::mnu_ende_Click()
+{
+    fehler_melden_bewacht([] { dienste().beenden(); });
+}
+
+void Zeitfuchs_Haupt_Form::k_c_info_Click()
+{
+    fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Info_Form>(*this); });
+}
+
+void Zeitfuchs_Haupt_Form::mnu_info_Click()
+{
+    fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Info_Form>(*this); });
+}
+
+void Zeitfuchs_Haupt_Form::mnu_produkte_Click()
+{
+    fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Produkte_Form>(*this); });
+}
+
+void Zeitfuchs_Haupt_Form::fehler_melden_bewacht(const Handler& schritte)
+{
+    bewacht(z.fehlertext, schritte);
+}

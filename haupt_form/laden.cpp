@@ -1,0 +1,93 @@
+// Start-up of the main window.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "datum/heute.h"
+#include "datum/kalender.h"
+#include "datum/zahltext.h"
+#include "oberflaeche/auswahlliste.h"
+#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/bildlaufleiste.h"
+#include "oberflaeche/schaltflaeche.h"
+#include "oberflaeche/textfeld.h"
+
+Zeitfuchs_Haupt_Form::Zeitfuchs_Haupt_Form()
+    : Fenster(nullptr, QStringLiteral("Zeitfuchs_Haupt_Form"), "Quellwerk ---> Zeitfuchs", Rand::fest)
+{
+    steuerelemente_anlegen();
+    ereignisse_verbinden();
+    Form_Load();
+}
+
+void Zeitfuchs_Haupt_Form::Form_Load()
+{
+    fehler_melden_bewacht([this] {
+        z.aktuelles_datum = datum_format(heute(), "dd.mm.yyyy");
+        // Differs from the bar's 100, so the year handler lays out today's month now.
+        k_sh_jahr->setze_wert(jahr_von(z.aktuelles_datum));
+        k_t_tag->setze_text(zahl_text(tag_von(z.aktuelles_datum)));
+        k_t_monat->setze_text(zahl_text(monat_von(z.aktuelles_datum)));
+        k_t_jahr->setze_text(zahl_text(jahr_von(z.aktuelles_datum)));
+        suchlisten_fuellen();
+        z.zeilenumbruch = "\r\n";
+    });
+
+    // Also after a report, the window opens without cell borders and compact.
+    for (z.zaehler = 0; z.zaehler < raster::zellen; ++z.zaehler)
+        k_l_tage[z.zaehler]->setze_rahmen(false);
+    for (z.zaehler = 0; z.zaehler < raster::wochenzeilen; ++z.zaehler)
+        k_l_kw[z.zaehler]->setze_rahmen(false);
+    k_c_mehr->setVisible(true);
+    setze_aussengroesse(5650, 4100);
+}
+
+void Zeitfuchs_Haupt_Form::suchlisten_fuellen()
+{
+    for (z.zaehler = 1; z.zaehler <= 31; ++z.zaehler)
+        k_k_ausw_tag->hinzufuegen(zahl_text_vorzeichen(z.zaehler));
+    k_k_ausw_tag->setCurrentIndex(12);
+
+    k_k_ausw_monat->hinzufuegen("egal");
+    for (int monat = 1; monat <= 12; ++monat)
+        k_k_ausw_monat->hinzufuegen(monatsnamen(monat));
+    k_k_ausw_monat->setCurrentIndex(0);
+
+    for (int wotag = 1; wotag <= 7; ++wotag)
+        k_k_ausw_wotag->hinzufuegen(wochentagsnamen(wotag));
+    k_k_ausw_wotag->setCurrentIndex(5);
+}
+
+void Zeitfuchs_Haupt_Form::ereignisse_verbinden()
+{
+    beim_aktivieren([this] { monat_aufbauen(); });
+
+    k_sh_jahr->bei_aenderung([this] { k_sh_jahr_Change(); });
+    k_sh_monat->bei_aenderung([this] { k_sh_monat_Change(); });
+
+    k_t_tag->bei_aenderung([this] { k_t_tag_Change(); });
+    k_t_monat->bei_aenderung([this] { k_t_monat_Change(); });
+    k_t_jahr->bei_aenderung([this] { k_t_jahr_Change(); });
+    for (Textfeld* feld : {k_t_tag, k_t_monat, k_t_jahr}) {
+        // The box's limit covers its whole text, so the first key replaces it.
+        const auto alles_markieren = [feld] { feld->markiere(0, feld->hoechstlaenge()); };
+        feld->beim_fokus(alles_markieren);
+        feld->beim_klicken(alles_markieren);
+    }
+    k_c_zeigen1->beim_klicken([this] { k_c_zeigen1_Click(); });
+    k_c_heute->beim_klicken([this] { k_c_heute_Click(); });
+
+    for (int i = 0; i < raster::zellen; ++i) {
+        k_l_tage[i]->beim_druecken([this, i] { k_l_tage_MouseDown(i); });
+        k_l_tage[i]->beim_doppelklick([this, i] { k_l_tage_DblClick(i); });
+    }
+    k_c_ok->beim_klicken([this] { k_c_ok_Click(); });
+    k_l_datdiff_1->beim_ablegen([this] { k_l_datdiff_1_DragDrop(); });
+    k_l_datdiff_2->beim_ablegen([this] { k_l_datdiff_2_DragDrop(); });
+
+    k_c_zeigen2->beim_klicken([this] { k_c_zeigen2_Click(); });
+    k_c_zeigen3->beim_klicken([this] { k_c_zeigen3_Click(); });
+
+    k_c_mehr->beim_klicken([this] { k_c_mehr_Click(); });
+    k_c_weniger->beim_klicken([this] { k_c_weniger_Click(); });
+    k_c_abbruch->beim_klicken([this] { k_c_abbruch_Click(); });
+    k_c_info->beim_klicken([this] { k_c_info_Click(); });
+}

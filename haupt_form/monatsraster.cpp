@@ -1,0 +1,54 @@
+// Laying the month of the current date into the grid.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "datum/kalender.h"
+#include "datum/teiltext.h"
+#include "datum/zahltext.h"
+#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/bildlaufleiste.h"
+#include "oberflaeche/farben.h"
+
+void Zeitfuchs_Haupt_Form::monat_aufbauen()
+{
+    fehler_melden_bewacht([this] {
+        z.monatserster = "01." + zeichen(z.aktuelles_datum, 4, 10);
+        // A set that changes a bar runs its scroll handler here, which
+        // empties the grid and lays out the new month first.
+        k_sh_monat->setze_wert(monat_von(z.aktuelles_datum));
+        k_sh_jahr->setze_wert(jahr_von(z.aktuelles_datum));
+        z.tag = static_cast<std::int16_t>(tag_von(z.aktuelles_datum));
+        monat_auslegen(z.aktuelles_datum, z.datum_text);
+    });
+}
+
+// The steps shared by `monat_aufbauen` and the scroll handlers, once `tag` and
+// `monatserster` are set: `irgendein_tag` is a date text of the month, and the
+// month-length probe leaves its last text in `probe`.
+void Zeitfuchs_Haupt_Form::monat_auslegen(const std::string& irgendein_tag, std::string& probe)
+{
+    const std::string monat_und_jahr = zeichen(irgendein_tag, 4, 10);
+
+    z.versatz = raster::versatz_von_wochentag(wochentag(z.monatserster));
+    for (z.tag_zaehler = 28; z.tag_zaehler <= 31; ++z.tag_zaehler) {
+        probe = zahl_text_vorzeichen(z.tag_zaehler) + "." + monat_und_jahr;
+        if (!ist_datum(probe))
+            break;
+    }
+    for (z.zaehler = static_cast<std::int16_t>(z.versatz - 2); z.zaehler <= z.tag_zaehler + z.versatz - 4;
+         ++z.zaehler)
+        k_l_tage.at(z.zaehler)->setze_text(zahl_text(raster::tag_von_zelle(z.zaehler, z.versatz)));
+    markieren(raster::zelle_von_tag(z.tag, z.versatz));
+    z.markiert = raster::zelle_von_tag(z.tag, z.versatz);
+}
+
+void Zeitfuchs_Haupt_Form::markieren(int zelle)
+{
+    k_l_tage.at(zelle)->setze_hintergrund(farbe::cyan);
+    k_l_tage.at(zelle)->setze_rahmen(true);
+}
+
+void Zeitfuchs_Haupt_Form::markierung_aufheben()
+{
+    k_l_tage.at(z.markiert)->setze_hintergrund(farbe::hellgrau);
+    k_l_tage.at(z.markiert)->setze_rahmen(false);
+}

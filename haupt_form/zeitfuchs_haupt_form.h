@@ -1,0 +1,140 @@
+#pragma once
+
+#include "haupt_form/raster.h"
+#include "haupt_form/zustand.h"
+#include "datum/datumstext.h"
+#include "oberflaeche/fenster.h"
+
+#include <array>
+#include <string>
+
+class Auswahlliste;
+class Bezeichnung;
+class Bildlaufleiste;
+class Linie;
+class Optionsfeld;
+class Rahmen;
+class Schaltflaeche;
+class Textfeld;
+class QAction;
+class QMenu;
+
+// The calendar window: one month as a grid with week numbers and headline,
+// and around it the tools that move the current date.
+class Zeitfuchs_Haupt_Form : public Fenster {
+public:
+    // Creating the window runs its Load event.
+    Zeitfuchs_Haupt_Form();
+
+    const Zustand& zustand() const { return z; }
+
+    // Activate: lays out the month of the current date and highlights its day.
+    void monat_aufbauen();
+
+private:
+    void steuerelemente_anlegen();
+    void kalenderrahmen_anlegen();
+    void direkteingabe_anlegen();
+    void tagesabstand_anlegen();
+    void datumsversatz_anlegen();
+    void wochentagssuche_anlegen();
+    void knopfleiste_anlegen();
+    void menue_anlegen();
+    void ereignisse_verbinden();
+
+    void Form_Load();
+    void suchlisten_fuellen();
+
+    void markieren(int zelle);
+    void markierung_aufheben();
+    void datum_anzeigen();
+    void meldung_zeigen();
+    void fehler_melden_bewacht(const Handler& schritte);
+
+    // Year and month scrolling share their steps; only the target differs.
+    void k_sh_jahr_Change();
+    void k_sh_monat_Change();
+    template <class Ziel>
+    void blaettern(Ziel ziel_bauen);
+    void monat_auslegen(const std::string& irgendein_tag, std::string& probe);
+
+    void k_t_tag_Change();
+    void k_t_monat_Change();
+    void k_t_jahr_Change();
+    template <class Grenze>
+    void eingabe_normalisieren(Textfeld* feld, Grenze ueberschritten, int (*ersatz)(const DatumsAngabe&));
+    void k_c_zeigen1_Click();
+    void k_c_heute_Click();
+
+    void k_l_tage_MouseDown(int index);
+    void k_l_tage_DblClick(int index);
+    void k_c_ok_Click();
+    void k_l_datdiff_1_DragDrop();
+    void k_l_datdiff_2_DragDrop();
+    void abgelegt(Bezeichnung* feld);
+
+    void k_c_zeigen2_Click();
+
+    void k_c_zeigen3_Click();
+    void wochentag_suchen();
+
+    void k_c_mehr_Click();
+    void k_c_weniger_Click();
+    void k_c_abbruch_Click();
+    void mnu_ende_Click();
+    void k_c_info_Click();
+    void mnu_info_Click();
+    void mnu_produkte_Click();
+
+    Zustand z;
+
+    Rahmen* k_Frame1 = nullptr;
+    Rahmen* k_frame2 = nullptr;
+    Rahmen* k_frame3 = nullptr;
+    Rahmen* k_frame4 = nullptr;
+    Rahmen* k_frame5 = nullptr;
+    Rahmen* k_frame6 = nullptr;
+    Rahmen* k_frame7 = nullptr;
+
+    Bezeichnung* k_l_datum_anzeige = nullptr;
+    std::array<Bezeichnung*, 7> k_l_wotag{};
+    Bezeichnung* k_l_kw_titel = nullptr;
+    std::array<Bezeichnung*, raster::zellen> k_l_tage{};
+    std::array<Bezeichnung*, raster::wochenzeilen> k_l_kw{};
+    std::array<Bezeichnung*, 17> k_l_bez1{};
+    Bildlaufleiste* k_sh_jahr = nullptr;
+    Bildlaufleiste* k_sh_monat = nullptr;
+    Schaltflaeche* k_c_heute = nullptr;
+
+    Textfeld* k_t_tag = nullptr;
+    Textfeld* k_t_monat = nullptr;
+    Textfeld* k_t_jahr = nullptr;
+    Schaltflaeche* k_c_zeigen1 = nullptr;
+
+    Bezeichnung* k_l_datdiff_1 = nullptr;
+    Bezeichnung* k_l_datdiff_2 = nullptr;
+    Bezeichnung* k_l_datdiff = nullptr;
+
+    Optionsfeld* k_o_in = nullptr;
+    Optionsfeld* k_o_vor = nullptr;
+    Textfeld* k_t_in_vor = nullptr;
+    Schaltflaeche* k_c_zeigen2 = nullptr;
+
+    Optionsfeld* k_o_nächstes = nullptr;
+    Optionsfeld* k_o_letztes = nullptr;
+    Auswahlliste* k_k_ausw_tag = nullptr;
+    Auswahlliste* k_k_ausw_monat = nullptr;
+    Auswahlliste* k_k_ausw_wotag = nullptr;
+    Schaltflaeche* k_c_zeigen3 = nullptr;
+
+    Schaltflaeche* k_c_abbruch = nullptr;
+    Schaltflaeche* k_c_ok = nullptr;
+    Schaltflaeche* k_c_mehr = nullptr;
+    Schaltflaeche* k_c_weniger = nullptr;
+    Schaltflaeche* k_c_info = nullptr;
+
+    QMenu* mnu_datei = nullptr;
+    QAction* mnu_ende = nullptr;
+    QAction* mnu_info = nullptr;
+    QAction* mnu_produkte = nullptr;
+};

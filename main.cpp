@@ -1,0 +1,18 @@
+#include "bilder/bilder.h"
+#include "haupt_form/zeitfuchs_haupt_form.h"
+#include "oberflaeche/aussehen.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zeitfuchs"));
+    QApplication::setDesktopFileName(QStringLiteral("zeitfuchs"));
+    QApplication::setWindowIcon(bilder::fenstersymbol());
+    aussehen_einrichten(anwendung);
+
+    Zeitfuchs_Haupt_Form fenster;
+    fenster.zeigen();
+    return QApplication::exec();
+}

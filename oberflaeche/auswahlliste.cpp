@@ -1,0 +1,21 @@
+#include "oberflaeche/auswahlliste.h"
+
+#include "oberflaeche/text.h"
+
+Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
+    : QComboBox(eltern)
+{
+    setObjectName(name);
+    setEditable(false);
+    setGeometry(px_rechteck(ort));
+}
+
+void Auswahlliste::hinzufuegen(std::string_view eintrag)
+{
+    addItem(qt_text(eintrag));
+}
+
+std::string Auswahlliste::gewaehlter_text() const
+{
+    return std_text(currentText());
+}

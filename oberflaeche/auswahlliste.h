@@ -1,0 +1,18 @@
+#pragma once
+
+#include "oberflaeche/masse.h"
+
+#include <QComboBox>
+#include <string>
+#include <string_view>
+
+// A drop-down list whose items can be picked, never typed.
+class Auswahlliste : public QComboBox {
+    Q_OBJECT
+
+public:
+    Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort);
+
+    void hinzufuegen(std::string_view eintrag);
+    std::string gewaehlter_text() const;
+};

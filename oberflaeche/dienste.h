@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The side effects a handler may cause outside its window. Tests install a
+// recorder instead of the real implementation, so that nothing blocks on a
+// modal box or reaches the desktop.
+class Dienste {
+public:
+    enum class Symbol { keins, information };
+
+    virtual ~Dienste() = default;
+
+    // A modal box titled "Zeitfuchs" with OK; CR LF starts a new line.
+    virtual void meldung(std::string_view text, Symbol symbol) = 0;
+    virtual void zwischenablage_leeren() = 0;
+    virtual void zwischenablage_setzen(std::string_view text) = 0;
+    // The program-wide busy pointer.
+    virtual void beschaeftigt(bool an) = 0;
+    // Hands the address to the desktop; what becomes of it is not examined.
+    virtual void adresse_oeffnen(std::string_view adresse) = 0;
+    // Ends the program at once.
+    virtual void beenden() = 0;
+};
+
+Dienste& dienste();
+// Replaces the services; nullptr returns to the real ones.
+void dienste_setzen(Dienste* neue);
+
+// The real services of the desktop.
+class DesktopDienste : public Dienste {
+public:
+    void meldung(std::string_view text, Symbol symbol) override;
+    void zwischenablage_leeren() override;
+    void zwischenablage_setzen(std::string_view text) override;
+    void beschaeftigt(bool an) override;
+    void adresse_oeffnen(std::string_view adresse) override;
+    void beenden() override;
+
+private:
+    bool beschaeftigt_ = false;
+};
+
+// The busy pointer for as long as a piece of work runs, switched off on every
+// way out of it, a failure included.
+class Beschaeftigt {
+public:
+    Beschaeftigt() { dienste().beschaeftigt(true); }
+    ~Beschaeftigt() { aus(); }
+    Beschaeftigt(const Beschaeftigt&) = delete;
+    Beschaeftigt& operator=(const Beschaeftigt&) = delete;
+
+    void aus()
+    {
+        if (an_) {
+            an_ = false;
+            dienste().beschaeftigt(false);
+        }
+    }
+
+private:
+    bool an_ = true;
+};

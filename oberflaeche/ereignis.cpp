@@ -1,0 +1,34 @@
+#include "oberflaeche/ereignis.h"
+
+#include "datum/fehler.h"
+#include "datum/zahltext.h"
+#include "oberflaeche/dienste.h"
+
+#include <exception>
+
+void fehler_melden(const Fehler& fehler, std::string& fehlertext)
+{
+    fehlertext = fehler.beschreibung + zahl_text_vorzeichen(fehler.nummer);
+    dienste().meldung(fehlertext, Dienste::Symbol::keins);
+}
+
+void bewacht(std::string& fehlertext, const Handler& schritte)
+{
+    try {
+        schritte();
+    } catch (const Fehler& fehler) {
+        fehler_melden(fehler, fehlertext);
+    }
+}
+
+void ereignis_ausfuehren(const Handler& handler)
+{
+    static std::string fehlertext;
+    try {
+        handler();
+    } catch (const Fehler& fehler) {
+        fehler_melden(fehler, fehlertext);
+    } catch (const std::exception& fehler) {
+        fehler_melden(Fehler(0, fehler.what()), fehlertext);
+    }
+}

@@ -1,0 +1,153 @@
+#include "oberflaeche/fenster.h"
+
+#include "oberflaeche/masse.h"
+#include "oberflaeche/schaltflaeche.h"
+#include "oberflaeche/text.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+constexpr int randbreite = 90;
+constexpr int titel_und_menuehoehe = 625;
+
+Qt::WindowFlags fensterart(Fenster::Rand rand)
+{
+    const Qt::WindowFlags gemeinsam =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (rand == Fenster::Rand::fest)
+        return Qt::Window | gemeinsam | Qt::WindowMinimizeButtonHint;
+    return Qt::Dialog | gemeinsam;
+}
+
+}  // namespace
+
+Fenster::Fenster(QWidget* eigentuemer, const QString& name, std::string_view titel, Rand rand)
+    : QMainWindow(eigentuemer, fensterart(rand)), innen_(new QWidget(this))
+{
+    setObjectName(name);
+    setWindowTitle(qt_text(titel));
+    innen_->setObjectName(name + QStringLiteral("_innen"));
+    setCentralWidget(innen_);
+    if (rand == Rand::fest)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Fenster::setze_aussengroesse(int hoehe, int breite)
+{
+    setze_innengroesse(breite - randbreite, hoehe - titel_und_menuehoehe);
+}
+
+void Fenster::setze_innengroesse(int breite, int hoehe)
+{
+    innen_->setFixedSize(twips_zu_px(breite), twips_zu_px(hoehe));
+    adjustSize();
+}
+
+int Fenster::innenbreite_twips() const
+{
+    return innen_->width() * 15;
+}
+
+int Fenster::innenhoehe_twips() const
+{
+    return innen_->height() * 15;
+}
+
+QMenu* Fenster::menue(const QString& name, std::string_view titel)
+{
+    QMenu* m = menuBar()->addMenu(qt_text(titel));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QAction* Fenster::menueeintrag(QMenu* menue, const QString& name, std::string_view titel, Handler handler)
+{
+    QAction* eintrag = menue->addAction(qt_text(titel));
+    eintrag->setObjectName(name);
+    connect(eintrag, &QAction::triggered, this, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    return eintrag;
+}
+
+QAction* Fenster::menueleisteneintrag(const QString& name, std::string_view titel, Handler handler)
+{
+    QAction* eintrag = menuBar()->addAction(qt_text(titel));
+    eintrag->setObjectName(name);
+    connect(eintrag, &QAction::triggered, this, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    return eintrag;
+}
+
+void Fenster::setze_standardknopf(Schaltflaeche* knopf)
+{
+    standardknopf_ = knopf;
+    knopf->setDefault(true);
+}
+
+void Fenster::setze_abbruchknopf(Schaltflaeche* knopf)
+{
+    abbruchknopf_ = knopf;
+}
+
+void Fenster::beim_aktivieren(Handler handler)
+{
+    aktiviert_ = std::move(handler);
+}
+
+void Fenster::aktivieren()
+{
+    if (aktiviert_)
+        ereignis_ausfuehren(aktiviert_);
+}
+
+void Fenster::zeigen()
+{
+    adjustSize();
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+    show();
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        aktivieren();
+    }
+}
+
+void Fenster::modal_zeigen()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop schleife;
+    modale_schleife_ = &schleife;
+    zeigen();
+    if (isVisible())
+        schleife.exec(QEventLoop::DialogExec);
+    modale_schleife_ = nullptr;
+}
+
+void Fenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    // A focused button has taken Enter itself before it gets here.
+    const bool eingabe = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (eingabe && ereignis->modifiers() == Qt::NoModifier && standardknopf_ != nullptr &&
+        standardknopf_->isVisible()) {
+        standardknopf_->click();
+        return;
+    }
+    if (ereignis->key() == Qt::Key_Escape && abbruchknopf_ != nullptr && abbruchknopf_->isVisible()) {
+        abbruchknopf_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(ereignis);
+}
+
+void Fenster::closeEvent(QCloseEvent* ereignis)
+{
+    QMainWindow::closeEvent(ereignis);
+    if (modale_schleife_ != nullptr)
+        modale_schleife_->quit();
+}

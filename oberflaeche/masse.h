@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRect>
+
+// Places and sizes come in twips (1/1440 inch) as the layouts were designed.
+// 15 twips make one device-independent pixel at 96 dpi; Qt scales those for
+// HiDPI screens.
+struct Ort {
+    int x;
+    int y;
+    int breite;
+    int hoehe;
+};
+
+int twips_zu_px(int twips);
+QRect px_rechteck(const Ort& ort);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "aufzeichnende_dienste.h"
+#include "datum/datumstext.h"
+#include "datum/heute.h"
+#include "haupt_form/zeitfuchs_haupt_form.h"
+#include "oberflaeche/auswahlliste.h"
+#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/bildlaufleiste.h"
+#include "oberflaeche/optionsfeld.h"
+#include "oberflaeche/schaltflaeche.h"
+#include "oberflaeche/textfeld.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The main window started on a fixed "today", its services recorded.
+class HauptFormTest : public ::testing::Test {
+protected:
+    void TearDown() override { heute_festlegen(std::nullopt); }
+
+    void starten(std::string_view heute_text)
+    {
+        heute_festlegen(datum_aus_text(heute_text));
+        form = std::make_unique<Zeitfuchs_Haupt_Form>();
+        form->zeigen();
+    }
+
+    template <class T>
+    T* finde(const QString& name) const
+    {
+        T* gefunden = form->findChild<T*>(name);
+        EXPECT_NE(gefunden, nullptr) << name.toStdString();
+        return gefunden;
+    }
+    Bezeichnung* zelle(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_tage_%1").arg(i)); }
+    Bezeichnung* kw(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_kw_%1").arg(i)); }
+    Bezeichnung* bezeichnung(const char* name) const { return finde<Bezeichnung>(QLatin1String(name)); }
+    Textfeld* textfeld(const char* name) const { return finde<Textfeld>(QLatin1String(name)); }
+    Bildlaufleiste* leiste(const char* name) const { return finde<Bildlaufleiste>(QLatin1String(name)); }
+    Auswahlliste* liste(const char* name) const { return finde<Auswahlliste>(QLatin1String(name)); }
+    Optionsfeld* option(const char* name) const { return finde<Optionsfeld>(QString::fromUtf8(name)); }
+    void klicken(const char* knopf) const { QTest::mouseClick(finde<Schaltflaeche>(QLatin1String(knopf)), Qt::LeftButton); }
+
+    std::string headline() const { return bezeichnung("k_l_datum_anzeige")->text_wert(); }
+    std::vector<std::string> zellentexte() const
+    {
+        std::vector<std::string> texte;
+        for (int i = 0; i < raster::zellen; ++i)
+            texte.push_back(zelle(i)->text_wert());
+        return texte;
+    }
+    std::vector<std::string> wochennummern() const
+    {
+        std::vector<std::string> texte;
+        for (int i = 0; i < raster::wochenzeilen; ++i)
+            texte.push_back(kw(i)->text_wert());
+        return texte;
+    }
+    // The cells with the highlight's cyan background.
+    std::vector<int> markierte_zellen() const
+    {
+        std::vector<int> markiert;
+        for (int i = 0; i < raster::zellen; ++i)
+            if (zelle(i)->palette().color(QPalette::Window) == QColor(0x00, 0xFF, 0xFF))
+                markiert.push_back(i);
+        return markiert;
+    }
+    // Types into a box as the user does: the whole text selected, then replaced.
+    void eintippen(const char* feld, const QString& text) const
+    {
+        Textfeld* t = textfeld(feld);
+        t->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(t, Qt::Key_Delete);
+        else
+            QTest::keyClicks(t, text);
+    }
+
+    AufzeichnendeDienste aufzeichnung;
+    std::unique_ptr<Zeitfuchs_Haupt_Form> form;
+};
