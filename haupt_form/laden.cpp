@@ -22,8 +22,13 @@ void Zeitfuchs_Haupt_Form::Form_Load()
 {
     fehler_melden_bewacht([this] {
         z.aktuelles_datum = datum_format(heute(), "dd.mm.yyyy");
-        // Differs from the bar's 100, so the year handler lays out today's month now.
-        k_sh_jahr->setze_wert(jahr_von(z.aktuelles_datum));
+        // Differs from the bar's 100, so the year handler lays out today's month
+        // now. Only a clock before the year 101 leaves the bar unchanged; the
+        // handler then runs all the same, or the headline would stay empty.
+        if (k_sh_jahr->value() == jahr_von(z.aktuelles_datum))
+            k_sh_jahr_Change();
+        else
+            k_sh_jahr->setze_wert(jahr_von(z.aktuelles_datum));
         k_t_tag->setze_text(zahl_text(tag_von(z.aktuelles_datum)));
         k_t_monat->setze_text(zahl_text(monat_von(z.aktuelles_datum)));
         k_t_jahr->setze_text(zahl_text(jahr_von(z.aktuelles_datum)));

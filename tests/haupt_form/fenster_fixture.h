@@ -3,6 +3,7 @@
 #include "aufzeichnende_dienste.h"
 #include "datum/datumstext.h"
 #include "datum/heute.h"
+#include "datum/kalender.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
 #include "oberflaeche/auswahlliste.h"
 #include "oberflaeche/bezeichnung.h"

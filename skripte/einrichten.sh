@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, then configures and builds.
+# Quick when nothing changed: packages already there are not fetched again,
+# and the build only redoes what changed.
+set -euo pipefail
+
+wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZEITFUCHS_BUILD:-$wurzel/build}"
+
+pakete=(
+    cmake g++ make pkg-config
+    qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth xdotool xclip imagemagick xdg-utils
+    dbus-x11 at-spi2-core python3-pyatspi faketime
+)
+
+fehlende=()
+for paket in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" || fehlende+=("$paket")
+done
+
+if ((${#fehlende[@]})); then
+    als_root=()
+    if [[ $(id -u) -ne 0 ]]; then
+        als_root=(sudo)
+    fi
+    echo "Installiere: ${fehlende[*]}"
+    "${als_root[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlende[@]}"
+fi
+
+optionen=(-DCMAKE_BUILD_TYPE=Release)
+if [[ "${CI:-}" == "true" ]]; then
+    optionen+=(-DZEITFUCHS_WARNUNGEN_ALS_FEHLER=ON)
+fi
+cmake -S "$wurzel" -B "$build" "${optionen[@]}" >/dev/null
+cmake --build "$build" -j"$(nproc)"
