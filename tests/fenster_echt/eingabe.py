@@ -1,0 +1,64 @@
+"""Real mouse and keyboard input, the clipboard and screenshots, through the X
+tools. There is no window manager: keys go to the window under the pointer,
+so every key press first moves the pointer to where it belongs."""
+
+import subprocess
+
+
+def _xdotool(*argumente):
+    subprocess.run(["xdotool", *map(str, argumente)], check=True, timeout=20)
+
+
+def zeige_auf(punkt):
+    _xdotool("mousemove", "--sync", *punkt)
+
+
+def klicke(punkt):
+    zeige_auf(punkt)
+    _xdotool("click", "1")
+
+
+def doppelklicke(punkt):
+    zeige_auf(punkt)
+    # Well inside Qt's double-click interval of 400 ms.
+    _xdotool("click", "--repeat", "2", "--delay", "80", "1")
+
+
+def tippe(punkt, text):
+    zeige_auf(punkt)
+    _xdotool("type", "--delay", "30", text)
+
+
+def taste(punkt, name):
+    zeige_auf(punkt)
+    _xdotool("key", name)
+
+
+def ziehe(von, nach, schritte=8):
+    """Presses at `von`, moves to `nach` in steps and releases there. The
+    pauses give the program time to turn the first moves into a drag before
+    the next ones arrive, as a hand would."""
+    befehl = ["mousemove", "--sync", *von, "mousedown", "1", "sleep", "0.1"]
+    for i in range(1, schritte + 1):
+        x = von[0] + (nach[0] - von[0]) * i // schritte
+        y = von[1] + (nach[1] - von[1]) * i // schritte
+        befehl += ["mousemove", x, y, "sleep", "0.05"]
+    befehl += ["mouseup", "1"]
+    _xdotool(*befehl)
+
+
+def zwischenablage():
+    """The clipboard's text; it lives in the program that set it, so read it
+    while that program runs."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True, check=True,
+                          timeout=5).stdout
+
+
+def fensterbild(fenster_id):
+    """The window's pixels, for telling whether painting has settled."""
+    return subprocess.run(["import", "-silent", "-window", fenster_id, "ppm:-"], capture_output=True, check=True,
+                          timeout=20).stdout
+
+
+def bildschirmfoto(fenster_id, datei):
+    subprocess.run(["import", "-silent", "-window", fenster_id, datei], check=True, timeout=20)

@@ -1,0 +1,99 @@
+"""Drives the built program in a real X window, as a user would.
+
+    fenster_echt.py PROGRAM OUTPUT_DIR
+
+Every scenario starts the program afresh on a private display. Screenshots go
+to OUTPUT_DIR, including one of the whole screen for each failed scenario.
+Exits 77 (skipped) only when there is no X server or xdotool to drive it."""
+
+import importlib.util
+import os
+import shutil
+import sys
+import time
+import traceback
+
+import eingabe
+from hauptfenster import Hauptfenster
+from programm import Programm, faketime_bibliothek
+from sitzung import Sitzung
+from szenarien import SZENARIEN
+
+UEBERSPRUNGEN = 77
+
+# tool, Debian package that brings it
+_WERKZEUGE = (
+    ("xclip", "xclip"),
+    ("import", "imagemagick"),
+    ("dbus-daemon", "dbus-daemon"),
+    ("dbus-send", "dbus-bin"),
+    ("xdg-open", "xdg-utils"),
+)
+
+
+def fehlende_pakete():
+    fehlend = [paket for werkzeug, paket in _WERKZEUGE if shutil.which(werkzeug) is None]
+    if not os.access("/usr/libexec/at-spi-bus-launcher", os.X_OK):
+        fehlend.append("at-spi2-core")
+    if importlib.util.find_spec("pyatspi") is None:
+        fehlend.append("python3-pyatspi (and run Debian's /usr/bin/python3)")
+    if faketime_bibliothek() is None:
+        fehlend.append("faketime")
+    return fehlend
+
+
+def durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario):
+    """Runs one scenario; returns what the program wrote to stderr."""
+    programm = Programm(sitzung, pfad, heute, name)
+    try:
+        szenario(Hauptfenster(programm, baum.Anwendung(programm.prozess.pid)), ausgabe)
+    except Exception:
+        eingabe.bildschirmfoto("root", os.path.join(ausgabe, f"fehler_{name}.png"))
+        raise
+    finally:
+        programm.beenden()
+    return programm.fehlerausgabe()
+
+
+def main(argumente):
+    if len(argumente) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    pfad, ausgabe = os.path.abspath(argumente[1]), argumente[2]
+    if shutil.which("Xvfb") is None or shutil.which("xdotool") is None:
+        print("SKIPPED: Xvfb and xdotool are needed to drive a real window")
+        return UEBERSPRUNGEN
+    if fehlend := fehlende_pakete():
+        print("missing: " + ", ".join(fehlend), file=sys.stderr)
+        return 1
+    os.makedirs(ausgabe, exist_ok=True)
+
+    fehlgeschlagen = []
+    fehlerausgaben = []
+    with Sitzung() as sitzung:
+        # The accessibility library connects on import, so only now.
+        import baum
+
+        for name, heute, szenario in SZENARIEN:
+            beginn = time.monotonic()
+            try:
+                zeilen = durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario)
+            except Exception as fehler:
+                fehlgeschlagen.append(name)
+                print(f"FAIL {name}: {fehler}", flush=True)
+                traceback.print_exc(file=sys.stdout)
+                continue
+            print(f"ok   {name} ({time.monotonic() - beginn:.1f} s)", flush=True)
+            fehlerausgaben += [f"{name}: {zeile}" for zeile in zeilen]
+
+    for zeile in fehlerausgaben:
+        print(f"program stderr in {zeile}")
+    print(f"screenshots in {os.path.abspath(ausgabe)}")
+    if fehlgeschlagen:
+        print("failed: " + ", ".join(fehlgeschlagen))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,49 @@
+"""The calendar window's controls, found through the accessibility tree by the
+captions the layout gives them, and the steps a user takes in it."""
+
+import eingabe
+from programm import HAUPTFENSTER
+from warten import warte_auf, warte_bis
+
+
+class Hauptfenster:
+    def __init__(self, programm, anwendung):
+        self.programm = programm
+        self.anwendung = anwendung
+        self.fenster = anwendung.fenster(HAUPTFENSTER)
+        self.kalender = self.fenster.rahmen_mit("<< Jahr >>")
+        self.direkteingabe = self.fenster.rahmen_mit("Direkteingabe:")
+        self.tagesabstand = self.fenster.rahmen_mit("Anzahl der Tage zwischen")
+        self.versatz = self.fenster.rahmen_mit("Datum in")
+        self.wochentagssuche = self.fenster.rahmen_mit("nächstes")
+        # The headline is the calendar frame's topmost label.
+        self.ueberschrift = min(self.kalender.kinder("label"), key=lambda k: k.rechteck().y)
+
+    def tageszelle(self, tag):
+        return self.kalender.einziger("label", str(tag), f"day cell {tag}")
+
+    def zeige_auf_fenster(self):
+        """Puts the pointer on the headline, where keys reach the window and
+        no control takes them for itself."""
+        eingabe.zeige_auf(self.ueberschrift.mitte())
+
+    def taste(self, name):
+        eingabe.taste(self.ueberschrift.mitte(), name)
+
+    def warte_auf_ueberschrift(self, erwartet):
+        warte_auf(lambda: self.ueberschrift.name, erwartet, "headline")
+
+    def erweitern(self):
+        eingabe.klicke(self.fenster.knopf("Mehr >>").mitte())
+        warte_bis(self.fenster.rechteck, lambda ort: ort.enthaelt(self.wochentagssuche.rechteck()),
+                  "window expanded far enough to show the weekday search")
+
+    def ist_kompakt(self):
+        return not self.fenster.rechteck().enthaelt(self.direkteingabe.rechteck())
+
+    def foto(self, datei):
+        """Saves the window once its painting has settled: two captures in a
+        row that agree."""
+        warte_bis(lambda: (eingabe.fensterbild(self.programm.fenster_id), eingabe.fensterbild(self.programm.fenster_id)),
+                  lambda paar: paar[0] == paar[1], "window painting settled")
+        eingabe.bildschirmfoto(self.programm.fenster_id, datei)

@@ -1,0 +1,102 @@
+"""One run of the program under test, with a fixed today."""
+
+import glob
+import os
+import stat
+import subprocess
+
+import hilfsprozesse
+from warten import warte_auf, warte_bis
+
+HAUPTFENSTER = "Quellwerk ---> Zeitfuchs"
+
+# Qt prints this whenever XDG_RUNTIME_DIR is unset; the session sets it, but a
+# line of it is no fault of the program.
+_BEKANNTE_MELDUNG = "QStandardPaths: XDG_RUNTIME_DIR not set"
+
+
+def faketime_bibliothek():
+    treffer = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    return treffer[0] if treffer else None
+
+
+class Programm:
+    """The program started on the session's display. The clock it sees starts
+    at `heute` ("yyyy-mm-dd") 10:00 Berlin time; every address it opens is
+    recorded instead of reaching a browser."""
+
+    def __init__(self, sitzung, pfad, heute, name):
+        self._ordner = os.path.join(sitzung.ordner, name)
+        os.mkdir(self._ordner)
+        self._adressen = os.path.join(self._ordner, "adressen.txt")
+        self._fehlerausgabe = os.path.join(self._ordner, "stderr.txt")
+        umgebung = self._umgebung(heute)
+        with open(self._fehlerausgabe, "w") as fehler:
+            self.prozess = hilfsprozesse.starte([pfad], env=umgebung, stdout=subprocess.DEVNULL, stderr=fehler)
+        try:
+            self.fenster_id = self.warte_auf_fenster(HAUPTFENSTER)
+        except BaseException:
+            self.beenden()
+            raise
+
+    def _umgebung(self, heute):
+        umgebung = dict(os.environ)
+        umgebung.update({
+            "LD_PRELOAD": faketime_bibliothek(),
+            "FAKETIME": f"@{heute} 10:00:00",
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            "TZ": "Europe/Berlin",
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_ACCESSIBILITY": "1",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "BROWSER": self._adressrekorder(),
+        })
+        # Without a desktop, xdg-open falls back to BROWSER; handlers that the
+        # machine's own settings name would be asked first.
+        for name in ("XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                     "GNOME_DESKTOP_SESSION_ID"):
+            umgebung.pop(name, None)
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"):
+            leer = os.path.join(self._ordner, name.lower())
+            os.mkdir(leer)
+            umgebung[name] = leer
+        return umgebung
+
+    def _adressrekorder(self):
+        skript = os.path.join(self._ordner, "browser")
+        with open(skript, "w") as datei:
+            datei.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{self._adressen}'\n")
+        os.chmod(skript, stat.S_IRWXU)
+        return skript
+
+    def geoeffnete_adressen(self):
+        if not os.path.exists(self._adressen):
+            return []
+        with open(self._adressen) as datei:
+            return datei.read().split()
+
+    def sichtbare_fenster(self, titel):
+        """The ids of this program's mapped windows titled exactly `titel`."""
+        antwort = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.prozess.pid), "--name", f"^{titel}$"],
+            capture_output=True, text=True, timeout=10)
+        return antwort.stdout.split()
+
+    def warte_auf_fenster(self, titel):
+        gefunden = warte_bis(lambda: self.sichtbare_fenster(titel), lambda ids: len(ids) == 1,
+                             f"one visible window titled {titel!r}", frist=20)
+        return gefunden[0]
+
+    def warte_auf_ende(self):
+        return warte_auf(self.prozess.poll, 0, "program ended with exit status 0")
+
+    def laeuft(self):
+        return self.prozess.poll() is None
+
+    def beenden(self):
+        hilfsprozesse.beende(self.prozess)
+
+    def fehlerausgabe(self):
+        """Lines the program wrote to stderr, without the known harmless one."""
+        with open(self._fehlerausgabe, errors="replace") as datei:
+            return [z.rstrip("\n") for z in datei if z.strip() and _BEKANNTE_MELDUNG not in z]

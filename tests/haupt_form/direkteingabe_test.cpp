@@ -1,0 +1,145 @@
+// Direct entry of a date, and "Heute".
+#include "fenster_fixture.h"
+
+namespace {
+
+// Replaces a box's whole text in one edit, as pasting does.
+void einfuegen(Textfeld* feld, const char* text)
+{
+    feld->selectAll();
+    feld->insert(QString::fromUtf8(text));
+}
+
+struct Normalisierung {
+    const char* fall;
+    const char* vorher;
+    const char* tag;
+    const char* monat;
+    const char* jahr;
+};
+
+class NormalisierungTest : public HauptFormTest, public ::testing::WithParamInterface<Normalisierung> {};
+
+}  // namespace
+
+// The current date is 15.05.2001 throughout.
+TEST_P(NormalisierungTest, EachBoxCleansItsOwnText)
+{
+    const Normalisierung& n = GetParam();
+    starten("15.05.2001");
+    const std::pair<const char*, const char*> erwartet[] = {
+        {"k_t_tag", n.tag}, {"k_t_monat", n.monat}, {"k_t_jahr", n.jahr}};
+    for (const auto& [name, ergebnis] : erwartet) {
+        Textfeld* feld = textfeld(name);
+        einfuegen(feld, n.vorher);
+        EXPECT_EQ(feld->text_wert(), ergebnis) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, NormalisierungTest,
+    ::testing::Values(Normalisierung{"emptied", "", "0", "0", "2001"},
+                      Normalisierung{"zero", "0", "0", "0", "2001"},
+                      Normalisierung{"a lone minus sign", "-", "0", "0", "2001"},
+                      Normalisierung{"letters", "ab", "0", "0", "2001"},
+                      Normalisierung{"a leading zero goes", "07", "7", "7", "7"},
+                      Normalisierung{"trailing letters go", "1a", "1", "1", "1"},
+                      Normalisierung{"13 is no month", "13", "13", "5", "13"},
+                      Normalisierung{"31 is the highest day", "31", "31", "5", "31"},
+                      Normalisierung{"32 is no day", "32", "15", "5", "32"},
+                      Normalisierung{"negative numbers stay", "-3", "-3", "-3", "-3"},
+                      Normalisierung{"a fraction keeps its whole part; too long for day and month", "1.5", "15", "5", "1"},
+                      Normalisierung{"a fraction below one becomes zero", ".5", "0", "0", "2001"}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+TEST_F(HauptFormTest, TheDayAndMonthBoxesTakeNoFourDigitText)
+{
+    starten("15.05.2001");
+    einfuegen(textfeld("k_t_tag"), "2001");
+    einfuegen(textfeld("k_t_jahr"), "2001");
+    EXPECT_EQ(textfeld("k_t_tag")->text_wert(), "15");
+    EXPECT_EQ(textfeld("k_t_jahr")->text_wert(), "2001");
+}
+
+TEST_F(HauptFormTest, EnteringABoxSelectsItsWholeText)
+{
+    starten("15.05.2001");
+    Textfeld* jahr = textfeld("k_t_jahr");
+    QTest::mouseClick(jahr, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(jahr->selectedText(), QStringLiteral("2001"));
+}
+
+namespace {
+
+struct Eingabe {
+    const char* fall;
+    const char* tag;
+    const char* monat;
+    const char* jahr;
+    const char* ergebnis;
+};
+
+class ZeigenTest : public HauptFormTest, public ::testing::WithParamInterface<Eingabe> {};
+
+}  // namespace
+
+TEST_P(ZeigenTest, ShowsTheEnteredDateOrElseToday)
+{
+    const Eingabe& e = GetParam();
+    starten("15.05.2001");
+    klicken("k_c_mehr");
+    einfuegen(textfeld("k_t_tag"), e.tag);
+    einfuegen(textfeld("k_t_monat"), e.monat);
+    einfuegen(textfeld("k_t_jahr"), e.jahr);
+    klicken("k_c_zeigen1");
+
+    EXPECT_EQ(form->zustand().aktuelles_datum, e.ergebnis);
+    EXPECT_EQ(leiste("k_sh_monat")->value(), monat_von(e.ergebnis));
+    EXPECT_EQ(leiste("k_sh_jahr")->value(), jahr_von(e.ergebnis));
+    ASSERT_EQ(markierte_zellen().size(), 1u);
+    EXPECT_EQ(markierte_zellen()[0], form->zustand().markiert);
+    EXPECT_EQ(zelle(form->zustand().markiert)->text_wert(), std::to_string(tag_von(e.ergebnis)));
+    EXPECT_EQ(textfeld("k_t_tag")->text_wert(), e.tag) << "the boxes keep what was typed";
+    EXPECT_TRUE(aufzeichnung.meldungen.empty()) << "an entry that is no date is no failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, ZeigenTest,
+    ::testing::Values(Eingabe{"a valid date", "5", "3", "2001", "05.03.2001"},
+                      Eingabe{"31 February gives today", "31", "2", "2001", "15.05.2001"},
+                      Eingabe{"day zero gives today", "0", "3", "2001", "15.05.2001"},
+                      Eingabe{"a negative day gives today", "-3", "3", "2001", "15.05.2001"},
+                      Eingabe{"a negative year gives today", "5", "3", "-1", "15.05.2001"},
+                      Eingabe{"a three-digit year", "5", "3", "999", "05.03.999"},
+                      Eingabe{"a two-digit year is no date", "5", "3", "99", "15.05.2001"},
+                      Eingabe{"the last day of the range", "31", "12", "9999", "31.12.9999"}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+TEST_F(HauptFormTest, AJumpToAnotherYearRewritesHeadlineAndWeeks)
+{
+    starten("15.05.2001");
+    einfuegen(textfeld("k_t_tag"), "10");
+    einfuegen(textfeld("k_t_monat"), "8");
+    einfuegen(textfeld("k_t_jahr"), "2010");
+    klicken("k_c_zeigen1");
+    EXPECT_EQ(headline(), "10. August 2010");
+    EXPECT_EQ(wochennummern(), (std::vector<std::string>{" 31.", " 32.", " 33.", " 34.", " 35.", " 36."}));
+}
+
+TEST_F(HauptFormTest, HeuteReturnsFromAnotherYearAndFromTheSameMonth)
+{
+    starten("15.05.2001");
+    const auto zellen = zellentexte();
+    leiste("k_sh_jahr")->setze_wert(2007);
+    leiste("k_sh_monat")->setze_wert(2);
+    klicken("k_c_heute");
+    EXPECT_EQ(form->zustand().aktuelles_datum, "15.05.2001");
+    EXPECT_EQ(zellentexte(), zellen);
+    EXPECT_EQ(markierte_zellen(), std::vector<int>{15});
+    EXPECT_EQ(headline(), "15. Mai 2001");
+
+    QTest::mousePress(zelle(3), Qt::LeftButton);
+    klicken("k_c_heute");
+    EXPECT_EQ(form->zustand().aktuelles_datum, "15.05.2001");
+    EXPECT_EQ(markierte_zellen(), std::vector<int>{15});
+}

@@ -1,0 +1,95 @@
+#include "tests/haupt_form/fenster_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <tuple>
+
+namespace {
+
+enum class Weg { info_knopf, info_menue, produkte_menue };
+enum class Schliessen { ok, schliessfeld };
+
+struct Oeffnung {
+    const char* name;
+    Weg weg;
+    const char* fenster;
+};
+
+const Oeffnung oeffnungen[] = {
+    {"InfoKnopf", Weg::info_knopf, "Zeitfuchs_Info_Form"},
+    {"InfoMenue", Weg::info_menue, "Zeitfuchs_Info_Form"},
+    {"ProdukteMenue", Weg::produkte_menue, "Zeitfuchs_Produkte_Form"},
+};
+
+Fenster* fenster_namens(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return qobject_cast<Fenster*>(w);
+    return nullptr;
+}
+
+class OeffnenTest : public HauptFormTest, public ::testing::WithParamInterface<std::tuple<Oeffnung, Schliessen>> {
+protected:
+    // Returns once the window it opens has been closed.
+    void oeffnen(Weg weg)
+    {
+        switch (weg) {
+        case Weg::info_knopf:
+            klicken("k_c_info");
+            break;
+        case Weg::info_menue:
+            form->findChild<QAction*>(QStringLiteral("mnu_info"))->trigger();
+            break;
+        case Weg::produkte_menue:
+            form->findChild<QAction*>(QStringLiteral("mnu_produkte"))->trigger();
+            break;
+        }
+    }
+};
+
+TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
+{
+    const auto& [oeffnung, schliessen] = GetParam();
+    starten("31.05.2001");
+    if (oeffnung.weg == Weg::info_knopf)
+        klicken("k_c_mehr");
+    const std::string headline_vorher = headline();
+    const std::vector<int> markiert_vorher = markierte_zellen();
+
+    QString modal;
+    bool gefunden = false;
+    // Runs inside the window's modal loop.
+    QTimer::singleShot(0, form.get(), [&, oeffnung = oeffnung, schliessen = schliessen] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            modal = w->objectName();
+        Fenster* fenster = fenster_namens(oeffnung.fenster);
+        if (fenster == nullptr)
+            return;
+        gefunden = fenster->isVisible();
+        if (schliessen == Schliessen::ok)
+            QTest::mouseClick(fenster->findChild<Schaltflaeche*>(QStringLiteral("Info_c_ok")), Qt::LeftButton);
+        else
+            fenster->close();
+    });
+    oeffnen(oeffnung.weg);
+
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(modal.toStdString(), oeffnung.fenster);
+    EXPECT_EQ(fenster_namens(oeffnung.fenster), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(headline(), headline_vorher);
+    EXPECT_EQ(markierte_zellen(), markiert_vorher);
+    EXPECT_TRUE(aufzeichnung.meldungen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InfoFenster, OeffnenTest,
+                         ::testing::Combine(::testing::ValuesIn(oeffnungen),
+                                            ::testing::Values(Schliessen::ok, Schliessen::schliessfeld)),
+                         [](const auto& info) {
+                             const auto& [oeffnung, schliessen] = info.param;
+                             return std::string(oeffnung.name) +
+                                    (schliessen == Schliessen::ok ? "_Ok" : "_Schliessfeld");
+                         });
+
+}  // namespace
