@@ -81,6 +81,16 @@ protected:
             QTest::keyClicks(t, text);
     }
 
+    // Makes a date current through the direct entry.
+    void gehe_zu(const char* tag, const char* monat, const char* jahr)
+    {
+        for (const auto& [feld, text] : {std::pair{"k_t_tag", tag}, {"k_t_monat", monat}, {"k_t_jahr", jahr}}) {
+            textfeld(feld)->selectAll();
+            textfeld(feld)->insert(QString::fromUtf8(text));
+        }
+        klicken("k_c_zeigen1");
+    }
+
     AufzeichnendeDienste aufzeichnung;
     std::unique_ptr<Zeitfuchs_Haupt_Form> form;
 };

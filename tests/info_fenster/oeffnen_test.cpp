@@ -83,13 +83,15 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
     EXPECT_TRUE(aufzeichnung.meldungen.empty());
 }
 
+std::string fallname(const ::testing::TestParamInfo<OeffnenTest::ParamType>& fall)
+{
+    const auto& [oeffnung, schliessen] = fall.param;
+    return std::string(oeffnung.name) + (schliessen == Schliessen::ok ? "_Ok" : "_Schliessfeld");
+}
+
 INSTANTIATE_TEST_SUITE_P(InfoFenster, OeffnenTest,
                          ::testing::Combine(::testing::ValuesIn(oeffnungen),
                                             ::testing::Values(Schliessen::ok, Schliessen::schliessfeld)),
-                         [](const auto& info) {
-                             const auto& [oeffnung, schliessen] = info.param;
-                             return std::string(oeffnung.name) +
-                                    (schliessen == Schliessen::ok ? "_Ok" : "_Schliessfeld");
-                         });
+                         fallname);
 
 }  // namespace

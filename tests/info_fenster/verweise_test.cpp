@@ -71,6 +71,6 @@ TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace

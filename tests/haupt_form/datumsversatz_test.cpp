@@ -1,0 +1,79 @@
+// The date a number of days after or before the current date.
+#include "fenster_fixture.h"
+
+namespace {
+
+enum class Richtung { keine, in, vor };
+
+struct Versatz {
+    const char* fall;
+    std::array<const char*, 3> ausgang;  // day, month, year; today is 15.03.2001
+    Richtung richtung;
+    const char* eingabe;
+    const char* feld_danach;
+    const char* ergebnis;
+    bool bereichsmeldung;
+};
+
+class VersatzTest : public HauptFormTest, public ::testing::WithParamInterface<Versatz> {};
+
+}  // namespace
+
+TEST_P(VersatzTest, MovesTheDateByTheSignedNumber)
+{
+    const Versatz& v = GetParam();
+    starten("15.03.2001");
+    gehe_zu(v.ausgang[0], v.ausgang[1], v.ausgang[2]);
+    option("k_o_in")->setChecked(v.richtung == Richtung::in);
+    option("k_o_vor")->setChecked(v.richtung == Richtung::vor);
+    textfeld("k_t_in_vor")->setText(QString::fromUtf8(v.eingabe));
+    klicken("k_c_zeigen2");
+
+    EXPECT_EQ(textfeld("k_t_in_vor")->text_wert(), v.feld_danach);
+    EXPECT_EQ(form->zustand().aktuelles_datum, v.ergebnis);
+    EXPECT_EQ(leiste("k_sh_monat")->value(), monat_von(v.ergebnis));
+    EXPECT_EQ(leiste("k_sh_jahr")->value(), jahr_von(v.ergebnis));
+    ASSERT_EQ(markierte_zellen().size(), 1u);
+    EXPECT_EQ(zelle(markierte_zellen()[0])->text_wert(), std::to_string(tag_von(v.ergebnis)));
+    if (v.bereichsmeldung) {
+        ASSERT_EQ(aufzeichnung.meldungen.size(), 1u);
+        EXPECT_EQ(aufzeichnung.meldungen[0].text,
+                  "   Das Datum darf nur zwischen dem\r\n01.01.100 und dem 31.12.9999 liegen!");
+        EXPECT_EQ(aufzeichnung.meldungen[0].symbol, Dienste::Symbol::information);
+    } else {
+        EXPECT_TRUE(aufzeichnung.meldungen.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, VersatzTest,
+    ::testing::Values(
+        Versatz{"an empty field counts as zero", {"15", "3", "2001"}, Richtung::vor, "", "0", "15.03.2001", false},
+        Versatz{"letters count as zero", {"15", "3", "2001"}, Richtung::in, "abc", "0", "15.03.2001", false},
+        Versatz{"trailing letters go", {"15", "3", "2001"}, Richtung::in, "12abc", "12", "27.03.2001", false},
+        Versatz{"before turns 10 negative", {"15", "3", "2001"}, Richtung::vor, "10", "-10", "05.03.2001", false},
+        Versatz{"before keeps -10", {"15", "3", "2001"}, Richtung::vor, "-10", "-10", "05.03.2001", false},
+        Versatz{"in turns -10 positive", {"15", "3", "2001"}, Richtung::in, "-10", "10", "25.03.2001", false},
+        Versatz{"no option keeps the sign: forward", {"15", "3", "2001"}, Richtung::keine, "10", "10", "25.03.2001",
+                false},
+        Versatz{"no option keeps the sign: back", {"15", "3", "2001"}, Richtung::keine, "-10", "-10", "05.03.2001",
+                false},
+        Versatz{"zero before stays zero", {"15", "3", "2001"}, Richtung::vor, "0", "0", "15.03.2001", false},
+        Versatz{"into a leap day", {"28", "2", "2000"}, Richtung::in, "1", "1", "29.02.2000", false},
+        Versatz{"over the end of a short February", {"28", "2", "2001"}, Richtung::in, "1", "1", "01.03.2001",
+                false},
+        Versatz{"into another month", {"31", "1", "2001"}, Richtung::in, "30", "30", "02.03.2001", false},
+        Versatz{"99999 days back", {"15", "3", "2001"}, Richtung::keine, "-99999", "-99999", "01.06.1727", false},
+        Versatz{"99999 days on", {"15", "3", "2001"}, Richtung::in, "99999", "99999", "28.12.2274", false},
+        Versatz{"a fraction before adds its whole part", {"15", "3", "2001"}, Richtung::vor, "1.5", "-1,5",
+                "14.03.2001", false},
+        Versatz{"a fraction in", {"15", "3", "2001"}, Richtung::in, "1.5", "1,5", "16.03.2001", false},
+        Versatz{"half a day before changes nothing", {"15", "3", "2001"}, Richtung::vor, "0.5", "-0,5",
+                "15.03.2001", false},
+        Versatz{"past the last day: message, then today", {"31", "12", "9999"}, Richtung::in, "1", "1",
+                "15.03.2001", true},
+        Versatz{"before the first day: message, then today", {"1", "1", "100"}, Richtung::vor, "1", "-1",
+                "15.03.2001", true},
+        Versatz{"six nines before are not cut to five", {"15", "3", "2001"}, Richtung::vor, "999999", "-999999",
+                "15.03.2001", true}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
