@@ -51,6 +51,7 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
     wochentagssuche_anlegen();
     knopfleiste_anlegen();
     menue_anlegen();
+    hilfsmitteln_beschreiben();
 
     QWidget* tabfolge[] = {k_c_ok,         k_t_tag,        k_t_monat,      k_t_jahr,    k_c_zeigen1,
                            k_t_in_vor,     k_c_zeigen2,    k_k_ausw_tag,   k_k_ausw_monat,

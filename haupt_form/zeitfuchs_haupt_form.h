@@ -41,6 +41,9 @@ private:
     void knopfleiste_anlegen();
     void menue_anlegen();
     void ereignisse_verbinden();
+    void hilfsmitteln_beschreiben();
+    void tage_beschreiben();
+    void wochen_beschreiben();
 
     void Form_Load();
     void suchlisten_fuellen();

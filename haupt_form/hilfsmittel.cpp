@@ -1,0 +1,64 @@
+// What screen readers say about controls whose caption alone says little.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "datum/kalender.h"
+#include "datum/zahltext.h"
+#include "oberflaeche/auswahlliste.h"
+#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/bildlaufleiste.h"
+#include "oberflaeche/optionsfeld.h"
+#include "oberflaeche/text.h"
+#include "oberflaeche/textfeld.h"
+
+void Zeitfuchs_Haupt_Form::hilfsmitteln_beschreiben()
+{
+    const std::pair<QWidget*, const char*> namen[] = {
+        {k_sh_jahr, "Jahr"},
+        {k_sh_monat, "Monat"},
+        {k_t_tag, "Tag"},
+        {k_t_monat, "Monat"},
+        {k_t_jahr, "Jahr"},
+        {k_o_in, "Datum in"},
+        {k_o_vor, "oder vor"},
+        {k_t_in_vor, "Anzahl der Tage"},
+        {k_o_nächstes, "nächstes"},
+        {k_o_letztes, "oder letztes"},
+        {k_k_ausw_tag, "Tag des Monats"},
+        {k_k_ausw_monat, "Monat"},
+        {k_k_ausw_wotag, "Wochentag"},
+    };
+    for (const auto& [steuerelement, name] : namen)
+        steuerelement->setAccessibleName(qt_text(name));
+
+    k_sh_jahr->setAccessibleDescription(QStringLiteral("Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre"));
+    k_sh_monat->setAccessibleDescription(QStringLiteral("Blättert im Kalender um einen Monat, Seitenschritt drei Monate"));
+    k_l_datdiff_1->setAccessibleDescription(QStringLiteral("Erstes Datum: einen Tag aus dem Kalender hierher ziehen"));
+    k_l_datdiff_2->setAccessibleDescription(QStringLiteral("Zweites Datum: einen Tag aus dem Kalender hierher ziehen"));
+    k_l_datdiff->setAccessibleDescription(QStringLiteral("Anzahl der Tage vom ersten zum zweiten Datum"));
+}
+
+// Each day cell carries its full date.
+void Zeitfuchs_Haupt_Form::tage_beschreiben()
+{
+    const Datum erster = datum_aus_text(z.monatserster);
+    const int laenge = monatslaenge(erster.jahr(), erster.monat());
+    for (int zelle = 0; zelle < raster::zellen; ++zelle) {
+        const int tag = raster::tag_von_zelle(zelle, z.versatz);
+        std::string beschreibung;
+        if (tag >= 1 && tag <= laenge) {
+            const Datum d = tage_addieren(erster, tag - 1);
+            beschreibung = std::string(wochentagsnamen(wochentag(d))) + ", " + zahl_text(tag) + ". " +
+                           std::string(monatsnamen(d.monat())) + " " + zahl_text(d.jahr());
+        }
+        k_l_tage[zelle]->setAccessibleDescription(qt_text(beschreibung));
+    }
+}
+
+void Zeitfuchs_Haupt_Form::wochen_beschreiben()
+{
+    for (Bezeichnung* woche : k_l_kw) {
+        const std::string nummer = woche->text_wert();
+        woche->setAccessibleDescription(nummer.empty() ? QString()
+                                                       : qt_text("Kalenderwoche " + zahl_text(zahl_wert(nummer))));
+    }
+}

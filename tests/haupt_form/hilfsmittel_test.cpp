@@ -1,0 +1,29 @@
+// What assistive technology reads from the calendar.
+#include "fenster_fixture.h"
+
+#include <QAccessible>
+
+TEST_F(HauptFormTest, DayCellsAndWeekLabelsDescribeThemselves)
+{
+    starten("13.04.2001");  // April 2001 begins on a Sunday: day d in cell d + 5
+    EXPECT_EQ(zelle(18)->accessibleDescription().toStdString(), "Freitag, 13. April 2001");
+    EXPECT_EQ(zelle(6)->accessibleDescription().toStdString(), "Sonntag, 1. April 2001");
+    EXPECT_EQ(zelle(5)->accessibleDescription().toStdString(), "") << "a cell before the month";
+    EXPECT_EQ(kw(1)->accessibleDescription().toStdString(), "Kalenderwoche 14");
+
+    leiste("k_sh_jahr")->setze_wert(2010);  // April 2010 begins on a Thursday
+    EXPECT_EQ(zelle(15)->accessibleDescription().toStdString(), "Dienstag, 13. April 2010");
+    EXPECT_EQ(zelle(5)->accessibleDescription().toStdString(), "Sonnabend, 3. April 2010");
+}
+
+TEST_F(HauptFormTest, ControlsWithoutCaptionAreNamed)
+{
+    starten("13.04.2001");
+    EXPECT_EQ(leiste("k_sh_jahr")->accessibleName().toStdString(), "Jahr");
+    EXPECT_EQ(textfeld("k_t_in_vor")->accessibleName().toStdString(), "Anzahl der Tage");
+    EXPECT_EQ(option("k_o_vor")->accessibleName().toStdString(), "oder vor");
+    QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(finde<Schaltflaeche>(QStringLiteral("k_c_ok")));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->text(QAccessible::Name).toStdString(), "Datum in Zwischenablage")
+        << "a button keeps its caption as its name";
+}
