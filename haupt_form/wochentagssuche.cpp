@@ -3,6 +3,7 @@
 
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
+#include "haupt_form/wochentag_finden.h"
 #include "oberflaeche/auswahlliste.h"
 #include "oberflaeche/dienste.h"
 #include "oberflaeche/optionsfeld.h"
@@ -28,8 +29,8 @@ void Zeitfuchs_Haupt_Form::wochentag_suchen()
 {
     markierung_aufheben();
     Beschaeftigt sanduhr;
-    const auto schritt = static_cast<std::int16_t>(k_o_letztes->isChecked() ? -1 : 1);
-    z.zaehler = schritt;
+    const int schritt = k_o_letztes->isChecked() ? -1 : 1;
+    z.zaehler = static_cast<std::int16_t>(schritt);
     z.monat_wahl = static_cast<std::int16_t>(k_k_ausw_monat->currentIndex());
 
     const int tag_index = k_k_ausw_tag->currentIndex();
@@ -40,26 +41,18 @@ void Zeitfuchs_Haupt_Form::wochentag_suchen()
         return;
     }
     if (tag_index >= index_tag_31 && ist_dreissigtagemonat(z.monat_wahl)) {
-        z.meldung = "Der Monat " + k_k_ausw_monat->gewaehlter_text() + " hat nur" + z.zeilenumbruch +
-                    "            30 Tage!";
+        z.meldung =
+            "Der Monat " + k_k_ausw_monat->gewaehlter_text() + " hat nur" + z.zeilenumbruch + "            30 Tage!";
         sanduhr.aus();
         meldung_zeigen();
         return;
     }
 
     // The walk computes on day counts only; it touches no window on its way.
-    const auto gesuchter_tag = static_cast<int>(zahl_aus_text(k_k_ausw_tag->gewaehlter_text()));
-    const int gesuchter_wochentag = k_k_ausw_wotag->currentIndex() + 1;
-    for (;;) {
-        const Datum kandidat = tage_addieren(z.aktuelles_datum, z.zaehler);
-        z.such_datum = kandidat;
-        if (tag_von(kandidat) == gesuchter_tag && wochentag(kandidat) == gesuchter_wochentag &&
-            (z.monat_wahl == 0 || monat_von(kandidat) == z.monat_wahl)) {
-            z.aktuelles_datum = datum_format(kandidat, "dd.mm.yyyy");
-            break;
-        }
-        z.zaehler = static_cast<std::int16_t>(z.zaehler + schritt);
-    }
+    const Suchauftrag auftrag{static_cast<int>(zahl_aus_text(k_k_ausw_tag->gewaehlter_text())), z.monat_wahl,
+                              k_k_ausw_wotag->currentIndex() + 1, schritt};
+    z.aktuelles_datum =
+        datum_format(wochentag_finden(z.aktuelles_datum, auftrag, z.zaehler, z.such_datum), "dd.mm.yyyy");
     sanduhr.aus();
     datum_anzeigen();
     monat_aufbauen();

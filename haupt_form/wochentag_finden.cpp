@@ -1,0 +1,21 @@
+#include "haupt_form/wochentag_finden.h"
+
+#include "datum/kalender.h"
+
+Datum wochentag_finden(const std::string& aktuelles_datum,
+                       const Suchauftrag& auftrag,
+                       std::int16_t& zaehler,
+                       std::optional<Datum>& such_datum)
+{
+    // At most 14,609 steps lie between two matches (29 February on one
+    // weekday across a century year that is no leap year), so the 16-bit
+    // counter never overflows before a match or the end of the range.
+    for (zaehler = static_cast<std::int16_t>(auftrag.schritt);;
+         zaehler = static_cast<std::int16_t>(zaehler + auftrag.schritt)) {
+        const Datum kandidat = tage_addieren(aktuelles_datum, zaehler);
+        such_datum = kandidat;
+        if (tag_von(kandidat) == auftrag.tag && wochentag(kandidat) == auftrag.wochentag &&
+            (auftrag.monat == 0 || monat_von(kandidat) == auftrag.monat))
+            return kandidat;
+    }
+}
