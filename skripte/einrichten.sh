@@ -13,6 +13,7 @@ pakete=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip imagemagick xdg-utils
     dbus-x11 at-spi2-core python3-pyatspi faketime
+    desktop-file-utils appstream dpkg-dev file
 )
 
 fehlende=()
