@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeitfuchs"));
     QApplication::setDesktopFileName(QStringLiteral("zeitfuchs"));
+    // Every window of the program shows this icon.
     QApplication::setWindowIcon(bilder::fenstersymbol());
     aussehen_einrichten(anwendung);
 

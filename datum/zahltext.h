@@ -6,12 +6,16 @@
 
 // Number texts in the German convention: decimal comma, no group separators.
 
-// "5", "-5", "2001", "1,5".
+// "5", "-5", "2001", "1,5", "0,3" for 0.1 + 0.2: at most 15 significant digits,
+// no trailing zeros, never "-0". From 1e15 on a power of ten is written
+// ("1E+15", "-2,5E+300"); NaN is "NaN", the infinities "Unendlich" and
+// "-Unendlich".
 std::string zahl_text(double zahl);
 // " 5", " 0", "-5": a blank stands where a minus sign would.
 std::string zahl_text_vorzeichen(std::int64_t zahl);
 // The leading number of any text ("12abc" is 12, "1,5" is 1, "" is 0). Only "."
-// is a decimal point here. Never fails, never gives NaN.
+// is a decimal point here; no exponent. Never fails, never gives NaN, infinity
+// or -0: a digit string beyond the double range gives the largest double.
 double zahl_wert(std::string_view text);
 // Reads exactly what the two writers above produce; fails with a Fehler otherwise.
 double zahl_aus_text(std::string_view text);

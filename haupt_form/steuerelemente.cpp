@@ -8,6 +8,7 @@
 #include "oberflaeche/bildlaufleiste.h"
 #include "oberflaeche/farben.h"
 #include "oberflaeche/linie.h"
+#include "oberflaeche/namen.h"
 #include "oberflaeche/optionsfeld.h"
 #include "oberflaeche/rahmen.h"
 #include "oberflaeche/schaltflaeche.h"
@@ -20,11 +21,6 @@ using A = Bezeichnung::Ausrichtung;
 
 namespace {
 
-QString nummeriert(const char* name, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
 constexpr std::array<int, 7> spalten_x{90, 450, 810, 1170, 1530, 2025, 2385};
 constexpr int zeilenabstand = 360;
 constexpr int erste_zeile_y = 180;
@@ -36,7 +32,6 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
 {
     setFont(schrift("Courier", 9.75));
     innen()->setFont(sans_serif());
-    setWindowIcon(bilder::fenstersymbol());
 
     k_Frame1 = new Rahmen(innen(), QStringLiteral("k_Frame1"), {90, 45, 3840, 4380});
     k_frame6 = new Rahmen(innen(), QStringLiteral("k_frame6"), {4050, 45, 2310, 1095});
@@ -71,33 +66,32 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
     k_l_datum_anzeige->setFont(sans_serif(12, true));
 
     k_frame2 = new Rahmen(k_Frame1, QStringLiteral("k_frame2"), {135, 585, 3570, 510});
+    k_frame2->setFont(sans_serif(8.25, true));
     const char* kopf[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int i = 0; i < 7; ++i) {
         auto* l = new Bezeichnung(k_frame2, nummeriert("k_l_wotag", i + 1), kopf[i],
                                   {spalten_x[i], 180, 315, 270}, A::rechts);
-        l->setFont(sans_serif(8.25, true));
         if (i >= 5)
             l->setze_textfarbe(farbe::rot);
         k_l_wotag[i] = l;
     }
     k_l_kw_titel = new Bezeichnung(k_frame2, QStringLiteral("k_l_kw_titel"), "KW", {3015, 180, 315, 270}, A::rechts);
-    k_l_kw_titel->setFont(sans_serif(8.25, true));
     k_l_kw_titel->setze_textfarbe(farbe::weiss);
-    k_l_kw_titel->durchsichtig();
 
+    // Day cells and week labels share one font.
     k_frame7 = new Rahmen(k_Frame1, QStringLiteral("k_frame7"), {135, 1125, 3570, 2400});
+    k_frame7->setFont(sans_serif(9.75, true));
+    const QPixmap ziehbild = bilder::ziehsymbol();
     for (int i = 0; i < raster::zellen; ++i) {
         const Ort ort{spalten_x[i % 7], erste_zeile_y + zeilenabstand * (i / 7), zellengroesse, zellengroesse};
         auto* zelle = new Bezeichnung(k_frame7, nummeriert("k_l_tage", i), "", ort, i == 31 ? A::mitte : A::rechts);
-        zelle->setFont(sans_serif(9.75, true));
         zelle->setze_rahmen(true);
-        zelle->setze_ziehsymbol(bilder::ziehsymbol());
+        zelle->setze_ziehsymbol(ziehbild);
         k_l_tage[i] = zelle;
     }
     for (int i = 0; i < raster::wochenzeilen; ++i) {
         auto* kw = new Bezeichnung(k_frame7, nummeriert("k_l_kw", i), "",
                                    {2925, erste_zeile_y + zeilenabstand * i, 465, 315}, A::rechts);
-        kw->setFont(sans_serif(9.75, true));
         kw->setze_textfarbe(farbe::weiss);
         kw->setze_rahmen(true);
         k_l_kw[i] = kw;

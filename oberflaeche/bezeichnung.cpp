@@ -38,8 +38,6 @@ Bezeichnung::Bezeichnung(QWidget* eltern, const QString& name, std::string_view 
     setText(qt_text(text));
     setAlignment(qt_ausrichtung(ausrichtung));
     setGeometry(px_rechteck(ort));
-    setAutoFillBackground(true);
-    setze_hintergrund(farbe::hellgrau);
 }
 
 void Bezeichnung::setze_text(std::string_view text)
@@ -65,11 +63,6 @@ void Bezeichnung::setze_textfarbe(std::uint32_t rgb)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, qt_farbe(rgb));
     setPalette(p);
-}
-
-void Bezeichnung::durchsichtig()
-{
-    setAutoFillBackground(false);
 }
 
 void Bezeichnung::setze_rahmen(bool einfach)

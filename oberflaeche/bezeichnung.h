@@ -23,10 +23,10 @@ public:
 
     void setze_text(std::string_view text);
     std::string text_wert() const;
+    // Until a background is set, a label shows that of its window or frame,
+    // the light grey face.
     void setze_hintergrund(std::uint32_t rgb);
     void setze_textfarbe(std::uint32_t rgb);
-    // The default background of window and frames, as the form leaves it.
-    void durchsichtig();
     void setze_rahmen(bool einfach);
     bool hat_rahmen() const;
 

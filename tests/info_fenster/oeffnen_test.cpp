@@ -1,5 +1,7 @@
 #include "tests/haupt_form/fenster_fixture.h"
 
+#include "oberflaeche/farben.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <tuple>
@@ -35,15 +37,15 @@ protected:
     void oeffnen(Weg weg)
     {
         switch (weg) {
-        case Weg::info_knopf:
-            klicken("k_c_info");
-            break;
-        case Weg::info_menue:
-            form->findChild<QAction*>(QStringLiteral("mnu_info"))->trigger();
-            break;
-        case Weg::produkte_menue:
-            form->findChild<QAction*>(QStringLiteral("mnu_produkte"))->trigger();
-            break;
+            case Weg::info_knopf:
+                klicken("k_c_info");
+                break;
+            case Weg::info_menue:
+                form->findChild<QAction*>(QStringLiteral("mnu_info"))->trigger();
+                break;
+            case Weg::produkte_menue:
+                form->findChild<QAction*>(QStringLiteral("mnu_produkte"))->trigger();
+                break;
         }
     }
 };
@@ -55,10 +57,12 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
     if (oeffnung.weg == Weg::info_knopf)
         klicken("k_c_mehr");
     const std::string headline_vorher = headline();
+    const std::vector<std::string> zellen_vorher = zellentexte();
     const std::vector<int> markiert_vorher = markierte_zellen();
 
     QString modal;
     bool gefunden = false;
+    bool offen_geblieben = false;
     // Runs inside the window's modal loop.
     QTimer::singleShot(0, form.get(), [&, oeffnung = oeffnung, schliessen = schliessen] {
         if (QWidget* w = QApplication::activeModalWidget())
@@ -67,18 +71,30 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
         if (fenster == nullptr)
             return;
         gefunden = fenster->isVisible();
+        // Wiped behind the open window, so that only laying out the month anew
+        // brings days and highlight back.
+        for (int i = 0; i < raster::zellen; ++i) {
+            zelle(i)->setze_text("");
+            zelle(i)->setze_hintergrund(farbe::hellgrau);
+        }
         if (schliessen == Schliessen::ok)
             QTest::mouseClick(fenster->findChild<Schaltflaeche*>(QStringLiteral("Info_c_ok")), Qt::LeftButton);
         else
+            fenster->close();
+        // A window that ignores its OK would keep the loop, and the test, waiting.
+        offen_geblieben = fenster->isVisible();
+        if (offen_geblieben)
             fenster->close();
     });
     oeffnen(oeffnung.weg);
 
     EXPECT_TRUE(gefunden);
+    EXPECT_FALSE(offen_geblieben);
     EXPECT_EQ(modal.toStdString(), oeffnung.fenster);
     EXPECT_EQ(fenster_namens(oeffnung.fenster), nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(headline(), headline_vorher);
+    EXPECT_EQ(zellentexte(), zellen_vorher);
     EXPECT_EQ(markierte_zellen(), markiert_vorher);
     EXPECT_TRUE(aufzeichnung.meldungen.empty());
 }
@@ -89,7 +105,8 @@ std::string fallname(const ::testing::TestParamInfo<OeffnenTest::ParamType>& fal
     return std::string(oeffnung.name) + (schliessen == Schliessen::ok ? "_Ok" : "_Schliessfeld");
 }
 
-INSTANTIATE_TEST_SUITE_P(InfoFenster, OeffnenTest,
+INSTANTIATE_TEST_SUITE_P(InfoFenster,
+                         OeffnenTest,
                          ::testing::Combine(::testing::ValuesIn(oeffnungen),
                                             ::testing::Values(Schliessen::ok, Schliessen::schliessfeld)),
                          fallname);

@@ -3,9 +3,9 @@
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/textbereich.h"
 
-#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QTest>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +19,11 @@ constexpr int programme = 3;
 
 class ProdukteTest : public ::testing::Test {
 protected:
-    ProdukteTest() { fenster.emplace(nullptr); fenster->zeigen(); }
+    ProdukteTest()
+    {
+        fenster.emplace(nullptr);
+        fenster->zeigen();
+    }
 
     template <class T>
     T* finde(const QString& name) const
@@ -29,7 +33,10 @@ protected:
         return gefunden;
     }
     // Numbered from 1 as the layout names them.
-    Textbereich* beschreibung(int nummer) const { return finde<Textbereich>(QStringLiteral("i_t_produkt%1").arg(nummer)); }
+    Textbereich* beschreibung(int nummer) const
+    {
+        return finde<Textbereich>(QStringLiteral("i_t_produkt%1").arg(nummer));
+    }
     Bezeichnung* titel(int nummer) const { return finde<Bezeichnung>(QStringLiteral("Label2_%1").arg(nummer - 1)); }
     Bezeichnung* herunterladen(int nummer) const
     {
@@ -75,16 +82,17 @@ TEST_F(ProdukteTest, DescriptionsCanBeSelectedButNotChanged)
     for (int nummer = 1; nummer <= programme; ++nummer) {
         SCOPED_TRACE(nummer);
         Textbereich* box = beschreibung(nummer);
-        const QString vorher = box->toPlainText();
+        const std::string vorher = box->text_wert();
 
         QTest::keyClicks(box, QStringLiteral("xyz"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClick(box, Qt::Key_Return);
-        EXPECT_EQ(box->toPlainText(), vorher);
+        EXPECT_EQ(box->text_wert(), vorher);
 
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(box->textCursor().selectedText(), vorher);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(box->textCursor().selectedText().toStdString(), vorher);
     }
 }
 

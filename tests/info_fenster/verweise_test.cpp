@@ -4,9 +4,9 @@
 #include "info_fenster/zeitfuchs_produkte_form.h"
 #include "oberflaeche/bezeichnung.h"
 
-#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +39,12 @@ const Verweisfall verweisfaelle[] = {
     {"InfoEMail", gezeigt<Zeitfuchs_Info_Form>, "i_l_email", "mailto:" + s(hersteller::email), true},
     {"InfoHomepage", gezeigt<Zeitfuchs_Info_Form>, "i_l_homepage", s(hersteller::homepage), true},
     {"ProdukteHomepage", gezeigt<Zeitfuchs_Produkte_Form>, "i_l_homepage", s(hersteller::homepage), true},
-    {"Programm1", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt1down",
-     s(hersteller::programme[0].installationsdatei), false},
-    {"Programm2", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt2down",
-     s(hersteller::programme[1].installationsdatei), false},
-    {"Programm3", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt3down",
-     s(hersteller::programme[2].installationsdatei), false},
+    {"Programm1", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt1down", s(hersteller::programme[0].installationsdatei),
+     false},
+    {"Programm2", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt2down", s(hersteller::programme[1].installationsdatei),
+     false},
+    {"Programm3", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt3down", s(hersteller::programme[2].installationsdatei),
+     false},
 };
 
 class VerweisTest : public ::testing::TestWithParam<Verweisfall> {
@@ -66,11 +66,13 @@ TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
 
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_TRUE(aufzeichnung.meldungen.empty());
-    if (fall.nennt_ziel)
+    if (fall.nennt_ziel) {
         EXPECT_THAT(fall.adresse, ::testing::HasSubstr(verweis->text_wert()));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle), [](const auto& fall) {
+    return std::string(fall.param.name);
+});
 
 }  // namespace

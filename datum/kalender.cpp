@@ -1,0 +1,54 @@
+#include "datum/kalender.h"
+
+#include "datum/fehler.h"
+#include "datum/tagesrechnung.h"
+
+#include <array>
+#include <cmath>
+
+using namespace datum_intern;
+
+int wochentag(const DatumsAngabe& datum) { return wochentag_aus_tageszahl(datum.datum().tageszahl()); }
+int tag_von(const DatumsAngabe& datum) { return datum.datum().tag(); }
+int monat_von(const DatumsAngabe& datum) { return datum.datum().monat(); }
+int jahr_von(const DatumsAngabe& datum) { return datum.datum().jahr(); }
+
+Datum tage_addieren(const DatumsAngabe& datum, double tage) {
+    // Any count larger than the whole range fails anyway; testing the double
+    // first keeps the conversion below defined (NaN fails this test too).
+    constexpr double spanne = letzte_tageszahl - erste_tageszahl;
+    if (std::fabs(tage) <= spanne) {
+        // Both terms lie within the span, so the sum stays far from the int32 limits.
+        const std::int32_t ziel = datum.datum().tageszahl() + static_cast<std::int32_t>(tage);
+        if (ziel >= erste_tageszahl && ziel <= letzte_tageszahl) {
+            return Bauer::aus_gueltiger_tageszahl(ziel);
+        }
+    }
+    throw Fehler(fehlernummer::ausserhalb_des_bereichs,
+                 "Datum außerhalb des gültigen Bereichs (01.01.100 bis 31.12.9999)");
+}
+
+std::int32_t tage_zwischen(const DatumsAngabe& erstes, const DatumsAngabe& zweites) {
+    return zweites.datum().tageszahl() - erstes.datum().tageszahl();
+}
+
+int wochennummer(const DatumsAngabe& datum) {
+    const Datum& d = datum.datum();
+    const std::int32_t neujahr = tageszahl_aus_teilen(d.jahr(), 1, 1);
+    const int tag_des_jahres = static_cast<int>(d.tageszahl() - neujahr) + 1;
+    return (tag_des_jahres + wochentag_aus_tageszahl(neujahr) - 2) / 7 + 1;
+}
+
+std::string_view monatsnamen(int monat) {
+    static constexpr std::array<std::string_view, 12> namen = {
+        "Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    return (monat >= 1 && monat <= 12) ? namen[static_cast<std::size_t>(monat - 1)] : std::string_view{};
+}
+
+std::string_view wochentagsnamen(int wochentag) {
+    static constexpr std::array<std::string_view, 7> namen = {
+        "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend"};
+    return (wochentag >= 1 && wochentag <= 7) ? namen[static_cast<std::size_t>(wochentag - 1)]
+                                              : std::string_view{};
+}

@@ -1,0 +1,267 @@
+#include "datum/zahltext.h"
+
+#include "datum/fehler.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+constexpr bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::string_view text_nan = "NaN";
+constexpr std::string_view text_unendlich = "Unendlich";
+constexpr std::string_view text_minus_unendlich = "-Unendlich";
+
+// From 1e15 on, whole numbers are written as mantissa and power of ten
+// ("1E+15", "-2,5E+300"); 15 digits are all a double carries reliably.
+constexpr int groesster_exponent_ohne_e = 14;
+constexpr int signifikante_stellen = 15;
+// DBL_MAX rounded to those digits, as handed to from_chars.
+constexpr std::string_view text_groesste_zahl = "1.79769313486232e+308";
+
+char* ziffern_ohne_vorzeichen(char* ende, std::uint64_t betrag) {
+    do {
+        *--ende = static_cast<char>('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag != 0);
+    return ende;
+}
+
+[[noreturn]] void keine_zahl(std::string_view text) {
+    std::string beschreibung = "„";
+    beschreibung.append(text);
+    beschreibung += "“ ist keine gültige Zahl";
+    throw Fehler(fehlernummer::keine_zahl, std::move(beschreibung));
+}
+
+// Digits with no leading zero (a lone "0" allowed); returns the position
+// after them, or npos.
+std::size_t ganze_zahl(std::string_view text, std::size_t i) {
+    if (i >= text.size() || !ist_ziffer(text[i])) {
+        return std::string_view::npos;
+    }
+    if (text[i] == '0') {
+        return i + 1;
+    }
+    while (i < text.size() && ist_ziffer(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// Optional "," and digits not ending in zero; returns the position after
+// them, or npos.
+std::size_t bruchteil(std::string_view text, std::size_t i) {
+    if (i >= text.size() || text[i] != ',') {
+        return i;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && ist_ziffer(text[j])) {
+        ++j;
+    }
+    if (j == i + 1 || text[j - 1] == '0') {
+        return std::string_view::npos;
+    }
+    return j;
+}
+
+}  // namespace
+
+std::string zahl_text(double zahl) {
+    if (std::isnan(zahl)) {
+        return std::string(text_nan);
+    }
+    if (std::isinf(zahl)) {
+        return std::string(zahl < 0 ? text_minus_unendlich : text_unendlich);
+    }
+    if (zahl == 0) {
+        return "0";
+    }
+    if (std::fabs(zahl) < 1e15 && zahl == std::trunc(zahl)) {
+        char puffer[20];
+        const auto ganz = static_cast<std::int64_t>(zahl);
+        char* anfang = ziffern_ohne_vorzeichen(std::end(puffer), static_cast<std::uint64_t>(ganz < 0 ? -ganz : ganz));
+        if (ganz < 0) {
+            *--anfang = '-';
+        }
+        return std::string(anfang, std::end(puffer));
+    }
+
+    // Rounded to 15 significant digits in scientific form ("-d.ddddddddddddddde+XX")
+    // and then laid out anew; the rounding may carry into the next power of ten,
+    // so the layout follows the rounded exponent.
+    char wissenschaftlich[32];
+    const auto [ende, fehler] = std::to_chars(std::begin(wissenschaftlich), std::end(wissenschaftlich), zahl,
+                                              std::chars_format::scientific, signifikante_stellen - 1);
+    (void)fehler;  // 32 characters always suffice
+    const std::string_view w(wissenschaftlich, static_cast<std::size_t>(ende - wissenschaftlich));
+    const bool negativ = w.front() == '-';
+    const std::size_t e_stelle = w.find('e');
+    std::string ziffern;
+    ziffern.reserve(signifikante_stellen);
+    for (std::size_t i = negativ ? 1 : 0; i < e_stelle; ++i) {
+        if (w[i] != '.') {
+            ziffern += w[i];
+        }
+    }
+    while (ziffern.size() > 1 && ziffern.back() == '0') {
+        ziffern.pop_back();
+    }
+    int exponent = 0;
+    std::from_chars(w.data() + e_stelle + 1 + (w[e_stelle + 1] == '+' ? 1 : 0), w.data() + w.size(), exponent);
+
+    std::string ergebnis;
+    if (negativ) {
+        ergebnis += '-';
+    }
+    if (exponent > groesster_exponent_ohne_e) {
+        ergebnis += ziffern[0];
+        if (ziffern.size() > 1) {
+            ergebnis += ',';
+            ergebnis.append(ziffern, 1);
+        }
+        ergebnis += "E+";
+        ergebnis += std::to_string(exponent);
+    } else if (exponent >= 0) {
+        const auto stellen_vor_komma = static_cast<std::size_t>(exponent) + 1;
+        if (ziffern.size() <= stellen_vor_komma) {
+            ergebnis += ziffern;
+            ergebnis.append(stellen_vor_komma - ziffern.size(), '0');
+        } else {
+            ergebnis.append(ziffern, 0, stellen_vor_komma);
+            ergebnis += ',';
+            ergebnis.append(ziffern, stellen_vor_komma);
+        }
+    } else {
+        ergebnis += "0,";
+        ergebnis.append(static_cast<std::size_t>(-exponent - 1), '0');
+        ergebnis += ziffern;
+    }
+    return ergebnis;
+}
+
+std::string zahl_text_vorzeichen(std::int64_t zahl) {
+    char puffer[21];
+    // Unsigned negation: the magnitude of INT64_MIN has no int64 form.
+    const std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : static_cast<std::uint64_t>(zahl);
+    char* anfang = ziffern_ohne_vorzeichen(std::end(puffer), betrag);
+    *--anfang = zahl < 0 ? '-' : ' ';
+    return std::string(anfang, std::end(puffer));
+}
+
+double zahl_wert(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negativ = text[i] == '-';
+        ++i;
+    }
+    const std::size_t anfang = i;
+    bool ganzteil_nicht_null = false;
+    while (i < text.size() && ist_ziffer(text[i])) {
+        ganzteil_nicht_null = ganzteil_nicht_null || text[i] != '0';
+        ++i;
+    }
+    std::size_t ende = i;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        while (j < text.size() && ist_ziffer(text[j])) {
+            ++j;
+        }
+        if (j > i + 1) {
+            ende = j;
+        }
+    }
+    if (ende == anfang) {
+        return 0.0;
+    }
+
+    double wert = 0.0;
+    const auto [weiter, fehler] = std::from_chars(text.data() + anfang, text.data() + ende, wert,
+                                                  std::chars_format::fixed);
+    (void)weiter;
+    if (fehler == std::errc::result_out_of_range) {
+        // Too many digits for a double. Callers compute with the value and
+        // write it back as text, which infinity would break, so the largest
+        // finite value stands in; a tiny fraction becomes 0.
+        wert = ganzteil_nicht_null ? DBL_MAX : 0.0;
+    } else if (fehler != std::errc{}) {
+        wert = 0.0;
+    }
+    if (wert == 0.0) {
+        return 0.0;  // never -0: it would be written as "-0"
+    }
+    return negativ ? -wert : wert;
+}
+
+double zahl_aus_text(std::string_view text) {
+    if (text == text_nan) {
+        return std::nan("");
+    }
+    if (text == text_unendlich) {
+        return HUGE_VAL;
+    }
+    if (text == text_minus_unendlich) {
+        return -HUGE_VAL;
+    }
+
+    std::size_t i = 0;
+    const bool blank = !text.empty() && text[0] == ' ';
+    const bool minus = !text.empty() && text[0] == '-';
+    if (blank || minus) {
+        i = 1;
+    }
+    const std::size_t ganz_ende = ganze_zahl(text, i);
+    if (ganz_ende == std::string_view::npos) {
+        keine_zahl(text);
+    }
+    const std::size_t bruch_ende = bruchteil(text, ganz_ende);
+    if (bruch_ende == std::string_view::npos) {
+        keine_zahl(text);
+    }
+    std::size_t ende = bruch_ende;
+    bool mit_exponent = false;
+    if (ende < text.size()) {
+        // The big-number form: one non-zero digit before the comma, "E+" and the
+        // exponent the writer uses for it.
+        mit_exponent = true;
+        const std::string_view exponent_text = text.substr(ende);
+        int exponent = 0;
+        const auto [e_ende, e_fehler] = std::from_chars(exponent_text.data() + std::min<std::size_t>(2, exponent_text.size()),
+                                                        exponent_text.data() + exponent_text.size(), exponent);
+        if (blank || ganz_ende - i != 1 || text[i] == '0' || !exponent_text.starts_with("E+")
+            || exponent_text.size() < 3 || exponent_text[2] == '0' || e_fehler != std::errc{}
+            || e_ende != exponent_text.data() + exponent_text.size() || exponent <= groesster_exponent_ohne_e) {
+            keine_zahl(text);
+        }
+        ende = text.size();
+    }
+    if (minus && !mit_exponent && ganz_ende == 2 && bruch_ende == 2 && text[1] == '0') {
+        keine_zahl(text);  // "-0" is never written
+    }
+
+    std::string punkt_text(text.substr(minus || blank ? 1 : 0));
+    for (char& c : punkt_text) {
+        if (c == ',') {
+            c = '.';
+        } else if (c == 'E') {
+            c = 'e';
+        }
+    }
+    double wert = 0.0;
+    const auto [weiter, fehler] = std::from_chars(punkt_text.data(), punkt_text.data() + punkt_text.size(), wert);
+    if (fehler == std::errc::result_out_of_range && punkt_text == text_groesste_zahl) {
+        // The largest doubles round up to a text just beyond the double range.
+        wert = DBL_MAX;
+    } else if (fehler != std::errc{} || weiter != punkt_text.data() + punkt_text.size()) {
+        keine_zahl(text);  // an exponent beyond the double range
+    }
+    return minus ? -wert : wert;
+}

@@ -1,0 +1,14 @@
+#include "info_fenster/zeitfuchs_modul.h"
+
+#include "oberflaeche/dienste.h"
+
+namespace Zeitfuchs_Modul {
+
+std::string fehlertext;
+
+void shell_oeffnen(const Fenster& /*fenster*/, std::string_view adresse)
+{
+    dienste().adresse_oeffnen(adresse);
+}
+
+}  // namespace Zeitfuchs_Modul
