@@ -10,7 +10,8 @@
 namespace {
 
 // The design's colours are the program's own: a dark desktop theme must not
-// turn the grey face dark or the window text white.
+// turn the grey face dark or the window text white. Every role is set, as a
+// role left open would be taken from the desktop's palette.
 QPalette klassische_palette()
 {
     QPalette p;
@@ -33,6 +34,8 @@ QPalette klassische_palette()
         p.setColor(gruppe, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
         p.setColor(gruppe, QPalette::ToolTipText, Qt::black);
         p.setColor(gruppe, QPalette::Link, qt_farbe(farbe::blau));
+        p.setColor(gruppe, QPalette::LinkVisited, qt_farbe(farbe::lila));
+        p.setColor(gruppe, QPalette::BrightText, Qt::white);
         p.setColor(gruppe, QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
     }
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
