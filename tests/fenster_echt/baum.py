@@ -89,8 +89,10 @@ class Knoten:
         if len(anker) != 1:
             raise Fehlschlag(f"expected one label {beschriftung!r} in the frame, found {len(anker)}")
         ort = anker[0].rechteck()
+        # Measured from the caption's middle: a caption may reach a pixel or
+        # two into its field.
         rechts = [(k.rechteck().x, k) for k in self.kinder(rolle)
-                  if k.rechteck().selbe_zeile(ort) and k.rechteck().x >= ort.x + ort.breite]
+                  if k.rechteck().selbe_zeile(ort) and k.rechteck().x > ort.mitte()[0]]
         if not rechts:
             raise Fehlschlag(f"no {rolle} right of the label {beschriftung!r}")
         return min(rechts, key=lambda paar: paar[0])[1]
@@ -110,9 +112,6 @@ class Anwendung:
     def fenster(self, titel):
         return warte_bis(lambda: self._fenster_mit_titel(titel), lambda f: f is not None,
                          f"window {titel!r} in the accessibility tree")
-
-    def fenster_offen(self, titel):
-        return self._fenster_mit_titel(titel) is not None
 
     def _fenster_mit_titel(self, titel):
         treffer = [f for f in self._app.kinder() if f.name == titel]

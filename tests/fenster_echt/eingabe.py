@@ -4,13 +4,24 @@ so every key press first moves the pointer to where it belongs."""
 
 import subprocess
 
+from warten import warte_auf
+
 
 def _xdotool(*argumente):
-    subprocess.run(["xdotool", *map(str, argumente)], check=True, timeout=20)
+    return subprocess.run(["xdotool", *map(str, argumente)], check=True, timeout=20, capture_output=True,
+                          text=True).stdout
+
+
+def _zeiger():
+    werte = dict(zeile.split("=", 1) for zeile in _xdotool("getmouselocation", "--shell").split())
+    return int(werte["X"]), int(werte["Y"])
 
 
 def zeige_auf(punkt):
-    _xdotool("mousemove", "--sync", *punkt)
+    # Not "mousemove --sync": that waits for a motion event, and there is
+    # none when the pointer already rests on the spot.
+    _xdotool("mousemove", *punkt)
+    warte_auf(_zeiger, tuple(punkt), "mouse pointer position")
 
 
 def klicke(punkt):
@@ -38,7 +49,8 @@ def ziehe(von, nach, schritte=8):
     """Presses at `von`, moves to `nach` in steps and releases there. The
     pauses give the program time to turn the first moves into a drag before
     the next ones arrive, as a hand would."""
-    befehl = ["mousemove", "--sync", *von, "mousedown", "1", "sleep", "0.1"]
+    zeige_auf(von)
+    befehl = ["mousedown", "1", "sleep", "0.1"]
     for i in range(1, schritte + 1):
         x = von[0] + (nach[0] - von[0]) * i // schritte
         y = von[1] + (nach[1] - von[1]) * i // schritte

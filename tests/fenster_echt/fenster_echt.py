@@ -6,9 +6,12 @@ Every scenario starts the program afresh on a private display. Screenshots go
 to OUTPUT_DIR, including one of the whole screen for each failed scenario.
 Exits 77 (skipped) only when there is no X server or xdotool to drive it."""
 
-import importlib.util
+import contextlib
 import os
+import pkgutil
 import shutil
+import signal
+import subprocess
 import sys
 import time
 import traceback
@@ -27,7 +30,6 @@ _WERKZEUGE = (
     ("import", "imagemagick"),
     ("dbus-daemon", "dbus-daemon"),
     ("dbus-send", "dbus-bin"),
-    ("xdg-open", "xdg-utils"),
 )
 
 
@@ -35,7 +37,7 @@ def fehlende_pakete():
     fehlend = [paket for werkzeug, paket in _WERKZEUGE if shutil.which(werkzeug) is None]
     if not os.access("/usr/libexec/at-spi-bus-launcher", os.X_OK):
         fehlend.append("at-spi2-core")
-    if importlib.util.find_spec("pyatspi") is None:
+    if not any(modul.name == "pyatspi" for modul in pkgutil.iter_modules()):
         fehlend.append("python3-pyatspi (and run Debian's /usr/bin/python3)")
     if faketime_bibliothek() is None:
         fehlend.append("faketime")
@@ -43,16 +45,20 @@ def fehlende_pakete():
 
 
 def durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario):
-    """Runs one scenario; returns what the program wrote to stderr."""
+    """Runs one scenario and shows what the program wrote to stderr; that is
+    reported, not judged."""
     programm = Programm(sitzung, pfad, heute, name)
     try:
         szenario(Hauptfenster(programm, baum.Anwendung(programm.prozess.pid)), ausgabe)
     except Exception:
-        eingabe.bildschirmfoto("root", os.path.join(ausgabe, f"fehler_{name}.png"))
+        # The screen as the failure left it; a dead display must not hide the failure.
+        with contextlib.suppress(subprocess.SubprocessError, OSError):
+            eingabe.bildschirmfoto("root", os.path.join(ausgabe, f"fehler_{name}.png"))
         raise
     finally:
         programm.beenden()
-    return programm.fehlerausgabe()
+        for zeile in programm.fehlerausgabe():
+            print(f"program stderr in {name}: {zeile}", flush=True)
 
 
 def main(argumente):
@@ -68,8 +74,11 @@ def main(argumente):
         return 1
     os.makedirs(ausgabe, exist_ok=True)
 
+    # A run stopped with kill still leaves through the clean-up below, which
+    # ends the display and buses; against SIGKILL, as from ctest's timeout,
+    # the helpers end themselves with the test.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     fehlgeschlagen = []
-    fehlerausgaben = []
     with Sitzung() as sitzung:
         # The accessibility library connects on import, so only now.
         import baum
@@ -77,17 +86,14 @@ def main(argumente):
         for name, heute, szenario in SZENARIEN:
             beginn = time.monotonic()
             try:
-                zeilen = durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario)
+                durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario)
             except Exception as fehler:
                 fehlgeschlagen.append(name)
                 print(f"FAIL {name}: {fehler}", flush=True)
                 traceback.print_exc(file=sys.stdout)
                 continue
             print(f"ok   {name} ({time.monotonic() - beginn:.1f} s)", flush=True)
-            fehlerausgaben += [f"{name}: {zeile}" for zeile in zeilen]
 
-    for zeile in fehlerausgaben:
-        print(f"program stderr in {zeile}")
     print(f"screenshots in {os.path.abspath(ausgabe)}")
     if fehlgeschlagen:
         print("failed: " + ", ".join(fehlgeschlagen))

@@ -2,15 +2,17 @@
 captions the layout gives them, and the steps a user takes in it."""
 
 import eingabe
-from programm import HAUPTFENSTER
 from warten import warte_auf, warte_bis
+
+TITEL = "Quellwerk ---> Zeitfuchs"
 
 
 class Hauptfenster:
     def __init__(self, programm, anwendung):
         self.programm = programm
         self.anwendung = anwendung
-        self.fenster = anwendung.fenster(HAUPTFENSTER)
+        self.fenster_id = programm.warte_auf_fenster(TITEL)
+        self.fenster = anwendung.fenster(TITEL)
         self.kalender = self.fenster.rahmen_mit("<< Jahr >>")
         self.direkteingabe = self.fenster.rahmen_mit("Direkteingabe:")
         self.tagesabstand = self.fenster.rahmen_mit("Anzahl der Tage zwischen")
@@ -22,12 +24,9 @@ class Hauptfenster:
     def tageszelle(self, tag):
         return self.kalender.einziger("label", str(tag), f"day cell {tag}")
 
-    def zeige_auf_fenster(self):
-        """Puts the pointer on the headline, where keys reach the window and
-        no control takes them for itself."""
-        eingabe.zeige_auf(self.ueberschrift.mitte())
-
     def taste(self, name):
+        """A key for the window itself: pressed with the pointer on the
+        headline, a label, which takes no keys for itself."""
         eingabe.taste(self.ueberschrift.mitte(), name)
 
     def warte_auf_ueberschrift(self, erwartet):
@@ -44,6 +43,6 @@ class Hauptfenster:
     def foto(self, datei):
         """Saves the window once its painting has settled: two captures in a
         row that agree."""
-        warte_bis(lambda: (eingabe.fensterbild(self.programm.fenster_id), eingabe.fensterbild(self.programm.fenster_id)),
+        warte_bis(lambda: (eingabe.fensterbild(self.fenster_id), eingabe.fensterbild(self.fenster_id)),
                   lambda paar: paar[0] == paar[1], "window painting settled")
-        eingabe.bildschirmfoto(self.programm.fenster_id, datei)
+        eingabe.bildschirmfoto(self.fenster_id, datei)

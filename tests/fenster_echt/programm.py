@@ -8,8 +8,6 @@ import subprocess
 import hilfsprozesse
 from warten import warte_auf, warte_bis
 
-HAUPTFENSTER = "Quellwerk ---> Zeitfuchs"
-
 # Qt prints this whenever XDG_RUNTIME_DIR is unset; the session sets it, but a
 # line of it is no fault of the program.
 _BEKANNTE_MELDUNG = "QStandardPaths: XDG_RUNTIME_DIR not set"
@@ -33,11 +31,6 @@ class Programm:
         umgebung = self._umgebung(heute)
         with open(self._fehlerausgabe, "w") as fehler:
             self.prozess = hilfsprozesse.starte([pfad], env=umgebung, stdout=subprocess.DEVNULL, stderr=fehler)
-        try:
-            self.fenster_id = self.warte_auf_fenster(HAUPTFENSTER)
-        except BaseException:
-            self.beenden()
-            raise
 
     def _umgebung(self, heute):
         umgebung = dict(os.environ)
@@ -78,7 +71,7 @@ class Programm:
     def sichtbare_fenster(self, titel):
         """The ids of this program's mapped windows titled exactly `titel`."""
         antwort = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.prozess.pid), "--name", f"^{titel}$"],
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.prozess.pid), "--name", f"^{titel}$"],
             capture_output=True, text=True, timeout=10)
         return antwort.stdout.split()
 

@@ -2,9 +2,10 @@
 a freshly started program whose today is the date its table row names."""
 
 import os
+from urllib.parse import urlsplit
 
 import eingabe
-from programm import HAUPTFENSTER
+from hauptfenster import TITEL as HAUPTFENSTER
 from warten import Fehlschlag, warte_auf, warte_bis
 
 INFOFENSTER = "Info zum Programm"
@@ -15,9 +16,18 @@ def warte_auf_zwischenablage(erwartet):
     warte_auf(eingabe.zwischenablage, erwartet, "clipboard")
 
 
+def datum_kopieren(hf, erwartet):
+    """Enter copies the shown date. A button clicked with the mouse keeps the
+    focus and would take Enter itself, so the focus goes to a text box
+    first; clicking the day box changes nothing, it only selects its text."""
+    tag = hf.direkteingabe.von_links("text")[0]
+    eingabe.klicke(tag.mitte())
+    eingabe.taste(tag.mitte(), "Return")
+    warte_auf_zwischenablage(erwartet)
+
+
 def start_und_ende(hf, ausgabe):
-    if not hf.programm.sichtbare_fenster(HAUPTFENSTER):
-        raise Fehlschlag("main window is not mapped")
+    # Getting `hf` has already waited for the window with its title.
     hf.warte_auf_ueberschrift("31. Mai 2001")
     if not hf.ist_kompakt():
         raise Fehlschlag("window opened expanded; it should show the calendar only")
@@ -47,8 +57,7 @@ def direkteingabe(hf, _):
         warte_auf(feld.text, wert, "direct entry box after typing")
     eingabe.klicke(hf.direkteingabe.knopf("Zeigen").mitte())
     hf.warte_auf_ueberschrift("05. März 2001")
-    hf.taste("Return")
-    warte_auf_zwischenablage("05.03.2001")
+    datum_kopieren(hf, "05.03.2001")
 
 
 def ziehen_und_ablegen(hf, _):
@@ -72,8 +81,7 @@ def datumsversatz(hf, _):
     eingabe.klicke(hf.versatz.knopf("Zeigen").mitte())
     hf.warte_auf_ueberschrift("21. Mai 2001")
     warte_auf(tage.text, "-10", "day count box after showing a date before today")
-    hf.taste("Return")
-    warte_auf_zwischenablage("21.05.2001")
+    datum_kopieren(hf, "21.05.2001")
 
 
 def wochentagssuche(hf, _):
@@ -81,8 +89,7 @@ def wochentagssuche(hf, _):
     hf.erweitern()
     eingabe.klicke(hf.wochentagssuche.knopf("Zeigen").mitte())
     hf.warte_auf_ueberschrift("13. April 2001")
-    hf.taste("Return")
-    warte_auf_zwischenablage("13.04.2001")
+    datum_kopieren(hf, "13.04.2001")
 
 
 def bereichsmeldung(hf, _):
@@ -117,10 +124,15 @@ def infofenster(hf, _):
     if not hf.programm.sichtbare_fenster(HAUPTFENSTER):
         raise Fehlschlag("main window gone after closing the about window")
 
-    eingabe.klicke(info_oeffnen(hf).einziger("label", "www.quellwerk.example", "home page link").mitte())
+    # The link is the label beside the caption "Internet:"; it shows the host
+    # that a click must open.
+    info = info_oeffnen(hf)
+    link = info.rahmen_mit("Internet:").rechts_von("Internet:", "label")
+    eingabe.klicke(link.mitte())
     adressen = warte_bis(hf.programm.geoeffnete_adressen, bool, "an address handed to the browser")
-    if adressen != ["http://www.quellwerk.example/"]:
-        raise Fehlschlag(f"opened {adressen}, expected only the maker's home page")
+    teile = [urlsplit(a) for a in adressen]
+    if len(teile) != 1 or teile[0].scheme != "http" or teile[0].hostname != link.name:
+        raise Fehlschlag(f"opened {adressen}; expected one http address of the home page {link.name!r}")
 
 
 # name, today as "yyyy-mm-dd", scenario

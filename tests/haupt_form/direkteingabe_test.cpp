@@ -3,13 +3,6 @@
 
 namespace {
 
-// Replaces a box's whole text in one edit, as pasting does.
-void einfuegen(Textfeld* feld, const char* text)
-{
-    feld->selectAll();
-    feld->insert(QString::fromUtf8(text));
-}
-
 struct Normalisierung {
     const char* fall;
     const char* vorher;
@@ -88,10 +81,7 @@ TEST_P(ZeigenTest, ShowsTheEnteredDateOrElseToday)
     const Eingabe& e = GetParam();
     starten("15.05.2001");
     klicken("k_c_mehr");
-    einfuegen(textfeld("k_t_tag"), e.tag);
-    einfuegen(textfeld("k_t_monat"), e.monat);
-    einfuegen(textfeld("k_t_jahr"), e.jahr);
-    klicken("k_c_zeigen1");
+    gehe_zu(e.tag, e.monat, e.jahr);
 
     EXPECT_EQ(form->zustand().aktuelles_datum, e.ergebnis);
     EXPECT_EQ(leiste("k_sh_monat")->value(), monat_von(e.ergebnis));
@@ -118,10 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HauptFormTest, AJumpToAnotherYearRewritesHeadlineAndWeeks)
 {
     starten("15.05.2001");
-    einfuegen(textfeld("k_t_tag"), "10");
-    einfuegen(textfeld("k_t_monat"), "8");
-    einfuegen(textfeld("k_t_jahr"), "2010");
-    klicken("k_c_zeigen1");
+    gehe_zu("10", "8", "2010");
     EXPECT_EQ(headline(), "10. August 2010");
     EXPECT_EQ(wochennummern(), (std::vector<std::string>{" 31.", " 32.", " 33.", " 34.", " 35.", " 36."}));
 }

@@ -70,24 +70,18 @@ protected:
                 markiert.push_back(i);
         return markiert;
     }
-    // Types into a box as the user does: the whole text selected, then replaced.
-    void eintippen(const char* feld, const QString& text) const
+    // Replaces a box's whole text in one edit, as pasting does.
+    static void einfuegen(Textfeld* feld, const char* text)
     {
-        Textfeld* t = textfeld(feld);
-        t->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(t, Qt::Key_Delete);
-        else
-            QTest::keyClicks(t, text);
+        feld->selectAll();
+        feld->insert(QString::fromUtf8(text));
     }
 
     // Makes a date current through the direct entry.
-    void gehe_zu(const char* tag, const char* monat, const char* jahr)
+    void gehe_zu(const char* tag, const char* monat, const char* jahr) const
     {
-        for (const auto& [feld, text] : {std::pair{"k_t_tag", tag}, {"k_t_monat", monat}, {"k_t_jahr", jahr}}) {
-            textfeld(feld)->selectAll();
-            textfeld(feld)->insert(QString::fromUtf8(text));
-        }
+        for (const auto& [feld, text] : {std::pair{"k_t_tag", tag}, {"k_t_monat", monat}, {"k_t_jahr", jahr}})
+            einfuegen(textfeld(feld), text);
         klicken("k_c_zeigen1");
     }
 
