@@ -1,5 +1,6 @@
 #include "oberflaeche/dienste.h"
 
+#include "datum/fehler.h"
 #include "oberflaeche/text.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 namespace {
 
 Dienste* eingesetzte_dienste = nullptr;
+
+constexpr std::int32_t zwischenablage_nicht_beschreibbar = 521;
 
 QString zeilen(std::string_view text)
 {
@@ -47,7 +50,12 @@ void DesktopDienste::zwischenablage_leeren()
 
 void DesktopDienste::zwischenablage_setzen(std::string_view text)
 {
-    QGuiApplication::clipboard()->setText(qt_text(text));
+    // Qt reports no failure; a clipboard that does not hold the text
+    // afterwards was not written.
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->setText(qt_text(text));
+    if (ablage->text() != qt_text(text))
+        throw Fehler(zwischenablage_nicht_beschreibbar, "Die Zwischenablage lässt sich nicht beschreiben.");
 }
 
 void DesktopDienste::beschaeftigt(bool an)

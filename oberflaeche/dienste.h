@@ -15,6 +15,7 @@ public:
     // A modal box titled "Zeitfuchs" with OK; CR LF starts a new line.
     virtual void meldung(std::string_view text, Symbol symbol) = 0;
     virtual void zwischenablage_leeren() = 0;
+    // Fails with a Fehler when the text does not reach the clipboard.
     virtual void zwischenablage_setzen(std::string_view text) = 0;
     // The program-wide busy pointer.
     virtual void beschaeftigt(bool an) = 0;

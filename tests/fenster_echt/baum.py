@@ -49,6 +49,9 @@ class Knoten:
     def mitte(self):
         return self.rechteck().mitte()
 
+    def cache_leeren(self):
+        self._acc.clearCache()
+
     def text(self):
         """What a text box holds; its accessible name is its caption, not its content."""
         return self._acc.queryText().getText(0, -1)
@@ -114,12 +117,17 @@ class Anwendung:
                          f"window {titel!r} in the accessibility tree")
 
     def _fenster_mit_titel(self, titel):
+        # New windows, too, become known through signals; ask afresh.
+        self._app.cache_leeren()
         treffer = [f for f in self._app.kinder() if f.name == titel]
         return treffer[0] if treffer else None
 
 
 def _anwendung_mit_pid(pid):
     desktop = pyatspi.Registry.getDesktop(0)
+    # The library keeps the list of programs up to date from signals, and a
+    # signal sent before the library listened is lost for good: ask afresh.
+    desktop.clearCache()
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.get_process_id() == pid:

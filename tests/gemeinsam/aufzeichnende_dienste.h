@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datum/fehler.h"
 #include "oberflaeche/dienste.h"
 
 #include <string>
@@ -22,7 +23,12 @@ public:
         beschaeftigt_bei_meldung.push_back(beschaeftigt_an);
     }
     void zwischenablage_leeren() override { zwischenablage = ""; ++zwischenablage_geleert; }
-    void zwischenablage_setzen(std::string_view text) override { zwischenablage = text; }
+    void zwischenablage_setzen(std::string_view text) override
+    {
+        if (zwischenablage_gesperrt)
+            throw Fehler(521, "Gesperrt.");
+        zwischenablage = text;
+    }
     void beschaeftigt(bool an) override
     {
         beschaeftigt_an = an;
@@ -36,6 +42,7 @@ public:
     std::vector<bool> beschaeftigt_bei_meldung;
     std::string zwischenablage = "(unberührt)";
     int zwischenablage_geleert = 0;
+    bool zwischenablage_gesperrt = false;
     bool beschaeftigt_an = false;
     int beschaeftigt_eingeschaltet = 0;
     std::vector<std::string> adressen;

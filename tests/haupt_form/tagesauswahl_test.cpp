@@ -46,6 +46,17 @@ TEST_F(HauptFormTest, CopyPutsTheCurrentDateOnTheClipboard)
     EXPECT_EQ(aufzeichnung.zwischenablage, "04.03.2001") << "the press before the double-click chose the day";
 }
 
+TEST_F(HauptFormTest, AClipboardThatCannotBeWrittenIsReported)
+{
+    starten("15.03.2001");
+    aufzeichnung.zwischenablage_gesperrt = true;
+    klicken("k_c_ok");
+    ASSERT_EQ(aufzeichnung.meldungen.size(), 1u);
+    EXPECT_EQ(aufzeichnung.meldungen[0].text, "Gesperrt. 521");
+    EXPECT_EQ(aufzeichnung.zwischenablage, "") << "emptied before the failure";
+    EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
+}
+
 TEST_F(HauptFormTest, EnterCopiesAlsoFromTheEntryBoxesAndEscEnds)
 {
     starten("15.03.2001");
