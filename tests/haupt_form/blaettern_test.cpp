@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blaettern{"the year 100 is written with leading zeros", "15.05.2001", "k_sh_jahr", 100, "15.05.100",
                   "15.05.0100", "15. Mai 100", 19},
         Blaettern{"the year 9999", "31.12.2001", "k_sh_jahr", 9999, "31.12.9999", "31.12.9999", "31. Dezember 9999", 32}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());
 
 TEST_F(HauptFormTest, AShortenedDayStaysShortWhenScrollingBack)
 {

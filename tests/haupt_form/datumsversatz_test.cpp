@@ -76,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(
                 "15.03.2001", true},
         Versatz{"six nines before are not cut to five", {"15", "3", "2001"}, Richtung::vor, "999999", "-999999",
                 "15.03.2001", true}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());

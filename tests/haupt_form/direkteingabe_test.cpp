@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Normalisierung{"negative numbers stay", "-3", "-3", "-3", "-3"},
                       Normalisierung{"a fraction keeps its whole part; too long for day and month", "1.5", "15", "5", "1"},
                       Normalisierung{"a fraction below one becomes zero", ".5", "0", "0", "2001"}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());
 
 TEST_F(HauptFormTest, TheDayAndMonthBoxesTakeNoFourDigitText)
 {
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Eingabe{"a three-digit year", "5", "3", "999", "05.03.999"},
                       Eingabe{"a two-digit year is no date", "5", "3", "99", "15.05.2001"},
                       Eingabe{"the last day of the range", "31", "12", "9999", "31.12.9999"}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());
 
 TEST_F(HauptFormTest, AJumpToAnotherYearRewritesHeadlineAndWeeks)
 {

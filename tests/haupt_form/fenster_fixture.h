@@ -13,10 +13,24 @@
 #include "oberflaeche/textfeld.h"
 
 #include <QTest>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Names a table row's test after its case; gtest allows letters, digits and "_".
+struct NachFall {
+    template <class Zeile>
+    std::string operator()(const ::testing::TestParamInfo<Zeile>& zeile) const
+    {
+        std::string name = zeile.param.fall;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    }
+};
 
 // The main window started on a fixed "today", its services recorded.
 class HauptFormTest : public ::testing::Test {

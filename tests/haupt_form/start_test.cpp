@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"", " 1.", " 2.", " 3.", " 4.", " 5."}, 32},
         Start{"the last day of the range", "31.12.9999", 2, 31, 32, "31. Dezember 9999",
               {" 48.", " 49.", " 50.", " 51.", " 52.", " 53."}, 32}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());
 
 TEST_F(HauptFormTest, OnlyTodaysCellKeepsABorderAfterStart)
 {

@@ -50,4 +50,4 @@ INSTANTIATE_TEST_SUITE_P(
               {" 49.", " 50.", " 51.", " 52.", " 53.", " 54."}},
         Woche{"the headline day always has two digits", "01.03.2001", "01. März 2001",
               {" 9.", " 10.", " 11.", " 12.", " 13.", " 14."}}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());

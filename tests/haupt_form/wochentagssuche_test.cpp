@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Suche{"the 30th of April searches normally", {"5", "1", "2001"}, false, 30, april, freitag, "30.04.2004"},
         Suche{"the 31st of any month finds only long months", {"5", "1", "2001"}, false, 31, egal, freitag,
               "31.08.2001"}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());
 
 namespace {
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unmoeglich{"31 June", 31, 6, "Der Monat Juni hat nur\r\n            30 Tage!"},
                       Unmoeglich{"31 September", 31, 9, "Der Monat September hat nur\r\n            30 Tage!"},
                       Unmoeglich{"31 November", 31, 11, "Der Monat November hat nur\r\n            30 Tage!"}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    NachFall());
 
 TEST_F(HauptFormTest, AWalkThatLeavesTheRangeIsReportedAndChangesNothing)
 {
