@@ -50,16 +50,6 @@ void Fenster::setze_innengroesse(int breite, int hoehe)
     adjustSize();
 }
 
-int Fenster::innenbreite_twips() const
-{
-    return innen_->width() * 15;
-}
-
-int Fenster::innenhoehe_twips() const
-{
-    return innen_->height() * 15;
-}
-
 QMenu* Fenster::menue(const QString& name, std::string_view titel)
 {
     QMenu* m = menuBar()->addMenu(qt_text(titel));

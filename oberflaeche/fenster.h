@@ -31,8 +31,6 @@ public:
     // take 90 twips of the width and 625 of the height, the rest is client area.
     void setze_aussengroesse(int hoehe, int breite);
     void setze_innengroesse(int breite, int hoehe);
-    int innenbreite_twips() const;
-    int innenhoehe_twips() const;
 
     QMenu* menue(const QString& name, std::string_view titel);
     QAction* menueeintrag(QMenu* menue, const QString& name, std::string_view titel, Handler handler);
