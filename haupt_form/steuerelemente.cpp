@@ -183,7 +183,6 @@ void Zeitfuchs_Haupt_Form::menue_anlegen()
 {
     // The narrow compact window must still show all three titles on the bar.
     menuBar()->setFont(sans_serif());
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 5px; }"));
     mnu_datei = menue(QStringLiteral("mnu_datei"), "Datei");
     mnu_ende = menueeintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { mnu_ende_Click(); });
     mnu_info = menueleisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { mnu_info_Click(); });

@@ -52,6 +52,8 @@ std::string Bezeichnung::text_wert() const
 
 void Bezeichnung::setze_hintergrund(std::uint32_t rgb)
 {
+    if (autoFillBackground() && palette().color(QPalette::Window) == qt_farbe(rgb))
+        return;
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, qt_farbe(rgb));
@@ -67,6 +69,8 @@ void Bezeichnung::setze_textfarbe(std::uint32_t rgb)
 
 void Bezeichnung::setze_rahmen(bool einfach)
 {
+    if (hat_rahmen() == einfach)
+        return;
     setFrameStyle(einfach ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
 }

@@ -5,29 +5,10 @@ way a user finds them: labels and buttons by their caption, everything else
 by its place next to a caption. Import this module only once the session's
 display and D-Bus are in the environment: the library connects on import."""
 
-from dataclasses import dataclass
-
 import pyatspi
 
+from rechteck import Rechteck
 from warten import Fehlschlag, warte_bis
-
-
-@dataclass(frozen=True)
-class Rechteck:
-    x: int
-    y: int
-    breite: int
-    hoehe: int
-
-    def mitte(self):
-        return self.x + self.breite // 2, self.y + self.hoehe // 2
-
-    def enthaelt(self, anderes):
-        return (self.x <= anderes.x and self.y <= anderes.y and anderes.x + anderes.breite <= self.x + self.breite
-                and anderes.y + anderes.hoehe <= self.y + self.hoehe)
-
-    def selbe_zeile(self, anderes):
-        return self.y < anderes.y + anderes.hoehe and anderes.y < self.y + self.hoehe
 
 
 class Knoten:

@@ -12,9 +12,15 @@ def _xdotool(*argumente):
                           text=True).stdout
 
 
+def _xdotool_werte(befehl, *argumente):
+    """What an xdotool command reports with --shell, as names and numbers."""
+    zeilen = _xdotool(befehl, "--shell", *argumente).split()
+    return {name: int(wert) for name, wert in (zeile.split("=", 1) for zeile in zeilen)}
+
+
 def _zeiger():
-    werte = dict(zeile.split("=", 1) for zeile in _xdotool("getmouselocation", "--shell").split())
-    return int(werte["X"]), int(werte["Y"])
+    werte = _xdotool_werte("getmouselocation")
+    return werte["X"], werte["Y"]
 
 
 def zeige_auf(punkt):
@@ -57,6 +63,11 @@ def ziehe(von, nach, schritte=8):
         befehl += ["mousemove", x, y, "sleep", "0.05"]
     befehl += ["mouseup", "1"]
     _xdotool(*befehl)
+
+
+def fenstergroesse(fenster_id):
+    werte = _xdotool_werte("getwindowgeometry", fenster_id)
+    return werte["WIDTH"], werte["HEIGHT"]
 
 
 def zwischenablage():

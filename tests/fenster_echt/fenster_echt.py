@@ -17,8 +17,8 @@ import time
 import traceback
 
 import eingabe
-from hauptfenster import Hauptfenster
-from programm import Programm, faketime_bibliothek
+from laeufe import Laeufe
+from programm import faketime_bibliothek
 from sitzung import Sitzung
 from szenarien import SZENARIEN
 
@@ -45,20 +45,16 @@ def fehlende_pakete():
 
 
 def durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario):
-    """Runs one scenario and shows what the program wrote to stderr; that is
-    reported, not judged."""
-    programm = Programm(sitzung, pfad, heute, name)
+    laeufe = Laeufe(baum, sitzung, pfad, heute, name, ausgabe)
     try:
-        szenario(Hauptfenster(programm, baum.Anwendung(programm.prozess.pid)), ausgabe)
+        szenario(laeufe.starte(), laeufe)
     except Exception:
         # The screen as the failure left it; a dead display must not hide the failure.
         with contextlib.suppress(subprocess.SubprocessError, OSError):
             eingabe.bildschirmfoto("root", os.path.join(ausgabe, f"fehler_{name}.png"))
         raise
     finally:
-        programm.beenden()
-        for zeile in programm.fehlerausgabe():
-            print(f"program stderr in {name}: {zeile}", flush=True)
+        laeufe.beenden()
 
 
 def main(argumente):

@@ -2,6 +2,7 @@
 captions the layout gives them, and the steps a user takes in it."""
 
 import eingabe
+from bild import Bild
 from warten import warte_auf, warte_bis
 
 TITEL = "Quellwerk ---> Zeitfuchs"
@@ -10,6 +11,7 @@ TITEL = "Quellwerk ---> Zeitfuchs"
 class Hauptfenster:
     def __init__(self, programm, anwendung):
         self.programm = programm
+        self.skala = programm.skala
         self.anwendung = anwendung
         self.fenster_id = programm.warte_auf_fenster(TITEL)
         self.fenster = anwendung.fenster(TITEL)
@@ -24,25 +26,40 @@ class Hauptfenster:
     def tageszelle(self, tag):
         return self.kalender.einziger("label", str(tag), f"day cell {tag}")
 
+    def auf_dem_bildschirm(self, punkt):
+        """Where a point of the accessibility tree is in the screen's pixels:
+        Qt 6.4 gives places there unscaled."""
+        return tuple(round(wert * self.skala) for wert in punkt)
+
+    def im_bild(self, knoten):
+        """Where a control is in a screenshot of the window."""
+        fenster = self.fenster.rechteck()
+        return knoten.rechteck().verschoben(-fenster.x, -fenster.y).mal(self.skala)
+
     def taste(self, name):
         """A key for the window itself: pressed with the pointer on the
         headline, a label, which takes no keys for itself."""
-        eingabe.taste(self.ueberschrift.mitte(), name)
+        eingabe.taste(self.auf_dem_bildschirm(self.ueberschrift.mitte()), name)
 
     def warte_auf_ueberschrift(self, erwartet):
         warte_auf(lambda: self.ueberschrift.name, erwartet, "headline")
 
     def erweitern(self):
-        eingabe.klicke(self.fenster.knopf("Mehr >>").mitte())
+        eingabe.klicke(self.auf_dem_bildschirm(self.fenster.knopf("Mehr >>").mitte()))
         warte_bis(self.fenster.rechteck, lambda ort: ort.enthaelt(self.wochentagssuche.rechteck()),
                   "window expanded far enough to show the weekday search")
 
     def ist_kompakt(self):
         return not self.fenster.rechteck().enthaelt(self.direkteingabe.rechteck())
 
+    def groesse(self):
+        """Width and height of the window in the screen's pixels."""
+        return eingabe.fenstergroesse(self.fenster_id)
+
     def foto(self, datei):
-        """Saves the window once its painting has settled: two captures in a
-        row that agree."""
+        """Saves the window once its painting has settled, two captures in a
+        row that agree, and returns the picture."""
         warte_bis(lambda: (eingabe.fensterbild(self.fenster_id), eingabe.fensterbild(self.fenster_id)),
                   lambda paar: paar[0] == paar[1], "window painting settled")
         eingabe.bildschirmfoto(self.fenster_id, datei)
+        return Bild(datei)

@@ -21,14 +21,25 @@ def faketime_bibliothek():
 class Programm:
     """The program started on the session's display. The clock it sees starts
     at `heute` ("yyyy-mm-dd") 10:00 Berlin time; every address it opens is
-    recorded instead of reaching a browser."""
+    recorded instead of reaching a browser.
 
-    def __init__(self, sitzung, pfad, heute, name):
+    Qt scales the window by `skala`. `desktop` is what a desktop would add to
+    the environment, and `einstellungen` maps file names to the text of the
+    desktop's settings files, which the program finds in its
+    XDG_CONFIG_HOME."""
+
+    def __init__(self, sitzung, pfad, heute, name, skala=1, desktop=None, einstellungen=None):
+        self.name = name
+        self.skala = skala
         self._ordner = os.path.join(sitzung.ordner, name)
         os.mkdir(self._ordner)
         self._adressen = os.path.join(self._ordner, "adressen.txt")
         self._fehlerausgabe = os.path.join(self._ordner, "stderr.txt")
         umgebung = self._umgebung(heute)
+        umgebung.update(desktop or {})
+        for datei, text in (einstellungen or {}).items():
+            with open(os.path.join(umgebung["XDG_CONFIG_HOME"], datei), "w") as ziel:
+                ziel.write(text)
         with open(self._fehlerausgabe, "w") as fehler:
             self.prozess = hilfsprozesse.starte([pfad], env=umgebung, stdout=subprocess.DEVNULL, stderr=fehler)
 
@@ -40,14 +51,22 @@ class Programm:
             "FAKETIME_DONT_FAKE_MONOTONIC": "1",
             "TZ": "Europe/Berlin",
             "QT_QPA_PLATFORM": "xcb",
+            "QT_SCALE_FACTOR": str(self.skala),
             "QT_ACCESSIBILITY": "1",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "BROWSER": self._adressrekorder(),
         })
-        # Without a desktop, xdg-open falls back to BROWSER; handlers that the
-        # machine's own settings name would be asked first.
+        # Without a desktop, xdg-open falls back to BROWSER instead of asking
+        # the handlers that the machine's own settings name, and Qt reads no
+        # desktop's look.
         for name in ("XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                     "GNOME_DESKTOP_SESSION_ID"):
+                     "KDE_SESSION_VERSION", "GNOME_DESKTOP_SESSION_ID"):
+            umgebung.pop(name, None)
+        # A developer's own scaling would multiply with `skala`, and places
+        # in the accessibility tree would no longer be `skala` times smaller
+        # than on the screen.
+        for name in ("QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI"):
             umgebung.pop(name, None)
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"):
             leer = os.path.join(self._ordner, name.lower())

@@ -1,9 +1,13 @@
 """What a user does in the real window, one function per scenario. Each gets
-a freshly started program whose today is the date its table row names."""
+a freshly started program whose today is the date its table row names, and
+the scenario's runs, to start the program again in another setting and hold
+the two windows against each other."""
 
-import os
 from urllib.parse import urlsplit
 
+import ansicht
+import bild
+import dunkler_desktop
 import eingabe
 from hauptfenster import TITEL as HAUPTFENSTER
 from warten import Fehlschlag, warte_auf, warte_bis
@@ -26,14 +30,14 @@ def datum_kopieren(hf, erwartet):
     warte_auf_zwischenablage(erwartet)
 
 
-def start_und_ende(hf, ausgabe):
+def start_und_ende(hf, laeufe):
     # Getting `hf` has already waited for the window with its title.
     hf.warte_auf_ueberschrift("31. Mai 2001")
     if not hf.ist_kompakt():
         raise Fehlschlag("window opened expanded; it should show the calendar only")
-    hf.foto(os.path.join(ausgabe, "zeitfuchs_kompakt.png"))
+    hf.foto(laeufe.datei("zeitfuchs_kompakt.png"))
     hf.erweitern()
-    hf.foto(os.path.join(ausgabe, "zeitfuchs_erweitert.png"))
+    hf.foto(laeufe.datei("zeitfuchs_erweitert.png"))
     hf.taste("Escape")
     hf.programm.warte_auf_ende()
 
@@ -135,6 +139,37 @@ def infofenster(hf, _):
         raise Fehlschlag(f"opened {adressen}; expected one http address of the home page {link.name!r}")
 
 
+def erweitert_fotografiert(hf, datei):
+    hf.warte_auf_ueberschrift("31. Mai 2001")
+    hf.erweitern()
+    return hf.foto(datei)
+
+
+def doppelte_skala(hf, laeufe):
+    # Measured before the second run starts, which ends the first.
+    klein = ansicht.messen(hf, erweitert_fotografiert(hf, laeufe.datei("zeitfuchs_skala1.png")))
+    gross_hf = laeufe.starte("skala2", skala=2)
+    gross = ansicht.messen(gross_hf, erweitert_fotografiert(gross_hf, laeufe.datei("zeitfuchs_skala2.png")))
+    if fehler := ansicht.abweichungen(klein, gross):
+        raise Fehlschlag("at scale 2 the window is not the one of scale 1 grown twice: " + "; ".join(fehler))
+
+
+def dunkler_desktop_farben(hf, laeufe):
+    hell = erweitert_fotografiert(hf, laeufe.datei("zeitfuchs_hell.png"))
+    dunkel_hf = laeufe.starte("dunkel", desktop=dunkler_desktop.UMGEBUNG,
+                              einstellungen={"kdeglobals": dunkler_desktop.KDEGLOBALS})
+    dunkel = erweitert_fotografiert(dunkel_hf, laeufe.datei("zeitfuchs_dunkel.png"))
+    if (hell.breite, hell.hoehe) != (dunkel.breite, dunkel.hoehe):
+        raise Fehlschlag(f"window {dunkel.breite}x{dunkel.hoehe} under a dark desktop, "
+                         f"{hell.breite}x{hell.hoehe} under none")
+    anzahl, bereich = hell.unterschied(dunkel)
+    if anzahl:
+        datei = laeufe.datei("zeitfuchs_dunkel_unterschied.png")
+        bild.unterschiedsbild(hell, dunkel, bereich, datei)
+        raise Fehlschlag(f"under a dark desktop {anzahl} pixels differ, all within {bereich}; "
+                         f"marked red in {datei}")
+
+
 # name, today as "yyyy-mm-dd", scenario
 SZENARIEN = (
     ("start_und_ende", "2001-05-31", start_und_ende),
@@ -145,4 +180,6 @@ SZENARIEN = (
     ("wochentagssuche", "2001-01-05", wochentagssuche),
     ("bereichsmeldung", "9999-12-31", bereichsmeldung),
     ("infofenster", "2001-05-31", infofenster),
+    ("doppelte_skala", "2001-05-31", doppelte_skala),
+    ("dunkler_desktop", "2001-05-31", dunkler_desktop_farben),
 )
