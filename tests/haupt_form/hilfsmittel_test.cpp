@@ -27,3 +27,21 @@ TEST_F(HauptFormTest, ControlsWithoutCaptionAreNamed)
     EXPECT_EQ(knopf->text(QAccessible::Name).toStdString(), "Datum in Zwischenablage")
         << "a button keeps its caption as its name";
 }
+
+TEST_F(HauptFormTest, TabFollowsTheLayoutsOrder)
+{
+    starten("13.04.2001");
+    klicken("k_c_mehr");
+    const std::vector<std::string> erwartet = {
+        "k_c_ok",       "k_t_tag",        "k_t_monat",      "k_t_jahr",    "k_c_zeigen1", "k_t_in_vor",   "k_c_zeigen2",
+        "k_k_ausw_tag", "k_k_ausw_monat", "k_k_ausw_wotag", "k_c_zeigen3", "k_o_letztes", "k_o_nächstes", "k_o_vor",
+        "k_o_in",       "k_c_heute",      "k_sh_jahr",      "k_sh_monat",  "k_c_abbruch", "k_c_weniger",  "k_c_info"};
+    std::vector<std::string> reihe;
+    QWidget* w = finde<QWidget>(QStringLiteral("k_c_ok"));
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && !w->objectName().isEmpty())
+            reihe.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w->objectName() != QStringLiteral("k_c_ok") && reihe.size() < 40);
+    EXPECT_EQ(reihe, erwartet);
+}
