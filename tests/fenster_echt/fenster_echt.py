@@ -54,7 +54,9 @@ def durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario):
             eingabe.bildschirmfoto("root", os.path.join(ausgabe, f"fehler_{name}.png"))
         raise
     finally:
-        laeufe.beenden()
+        fehlerausgabe = laeufe.beenden()
+    if fehlerausgabe:
+        raise AssertionError("the program wrote to stderr: " + " | ".join(fehlerausgabe))
 
 
 def main(argumente):

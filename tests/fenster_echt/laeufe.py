@@ -34,9 +34,10 @@ class Laeufe:
         return Hauptfenster(programm, self._baum.Anwendung(programm.prozess.pid))
 
     def beenden(self):
-        """Ends every run and shows what each wrote to stderr; that is
-        reported, not judged."""
+        """Ends every run and returns what they wrote to stderr, which on a
+        normal run is nothing."""
+        zeilen = []
         for programm in self._programme:
             programm.beenden()
-            for zeile in programm.fehlerausgabe():
-                print(f"program stderr in {programm.name}: {zeile}", flush=True)
+            zeilen += [f"{programm.name}: {zeile}" for zeile in programm.fehlerausgabe()]
+        return zeilen

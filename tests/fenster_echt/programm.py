@@ -8,11 +8,6 @@ import subprocess
 import hilfsprozesse
 from warten import warte_auf, warte_bis
 
-# Qt prints this whenever XDG_RUNTIME_DIR is unset; the session sets it, but a
-# line of it is no fault of the program.
-_BEKANNTE_MELDUNG = "QStandardPaths: XDG_RUNTIME_DIR not set"
-
-
 def faketime_bibliothek():
     treffer = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
     return treffer[0] if treffer else None
@@ -109,6 +104,6 @@ class Programm:
         hilfsprozesse.beende(self.prozess)
 
     def fehlerausgabe(self):
-        """Lines the program wrote to stderr, without the known harmless one."""
+        """Lines the program wrote to stderr."""
         with open(self._fehlerausgabe, errors="replace") as datei:
-            return [z.rstrip("\n") for z in datei if z.strip() and _BEKANNTE_MELDUNG not in z]
+            return [z.rstrip("\n") for z in datei if z.strip()]
