@@ -28,7 +28,7 @@ if ((${#fehlende[@]})); then
     fi
     echo "Installiere: ${fehlende[*]}"
     "${als_root[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y "${fehlende[@]}"
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${fehlende[@]}"
 fi
 
 optionen=(-DCMAKE_BUILD_TYPE=Release)
