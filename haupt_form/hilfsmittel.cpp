@@ -10,6 +10,19 @@
 #include "oberflaeche/text.h"
 #include "oberflaeche/textfeld.h"
 
+namespace {
+
+// Every layout describes the cells anew; an unchanged description raises no
+// accessibility event.
+void beschreiben(QWidget* steuerelement, const std::string& beschreibung)
+{
+    const QString neu = qt_text(beschreibung);
+    if (steuerelement->accessibleDescription() != neu)
+        steuerelement->setAccessibleDescription(neu);
+}
+
+}  // namespace
+
 void Zeitfuchs_Haupt_Form::hilfsmitteln_beschreiben()
 {
     const std::pair<QWidget*, const char*> namen[] = {
@@ -50,7 +63,7 @@ void Zeitfuchs_Haupt_Form::tage_beschreiben()
             beschreibung = std::string(wochentagsnamen(wochentag(d))) + ", " + zahl_text(tag) + ". " +
                            std::string(monatsnamen(d.monat())) + " " + zahl_text(d.jahr());
         }
-        k_l_tage[zelle]->setAccessibleDescription(qt_text(beschreibung));
+        beschreiben(k_l_tage[zelle], beschreibung);
     }
 }
 
@@ -58,7 +71,6 @@ void Zeitfuchs_Haupt_Form::wochen_beschreiben()
 {
     for (Bezeichnung* woche : k_l_kw) {
         const std::string nummer = woche->text_wert();
-        woche->setAccessibleDescription(nummer.empty() ? QString()
-                                                       : qt_text("Kalenderwoche " + zahl_text(zahl_wert(nummer))));
+        beschreiben(woche, nummer.empty() ? "" : "Kalenderwoche " + zahl_text(zahl_wert(nummer)));
     }
 }

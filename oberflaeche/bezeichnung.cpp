@@ -42,7 +42,11 @@ Bezeichnung::Bezeichnung(QWidget* eltern, const QString& name, std::string_view 
 
 void Bezeichnung::setze_text(std::string_view text)
 {
-    setText(qt_text(text));
+    // The layouts write the same captions again and again; an unchanged one
+    // costs no relayout and no accessibility event.
+    const QString neu = qt_text(text);
+    if (neu != QLabel::text())
+        setText(neu);
 }
 
 std::string Bezeichnung::text_wert() const
