@@ -47,7 +47,9 @@ void Fenster::setze_aussengroesse(int hoehe, int breite)
 void Fenster::setze_innengroesse(int breite, int hoehe)
 {
     innen_->setFixedSize(twips_zu_px(breite), twips_zu_px(hoehe));
-    adjustSize();
+    // A window not yet shown takes its size when `zeigen` shows it.
+    if (isVisible())
+        adjustSize();
 }
 
 QMenu* Fenster::menue(const QString& name, std::string_view titel)
