@@ -9,7 +9,7 @@
 void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 {
     fehler_melden_bewacht([this] {
-        setze_aussengroesse(6550, 6525);
+        setze_aussengroesse(erweitert.hoehe, erweitert.breite);
         k_c_mehr->setVisible(false);
     });
 }
@@ -17,7 +17,7 @@ void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 void Zeitfuchs_Haupt_Form::k_c_weniger_Click()
 {
     fehler_melden_bewacht([this] {
-        setze_aussengroesse(5650, 4100);
+        setze_aussengroesse(kompakt.hoehe, kompakt.breite);
         k_c_mehr->setVisible(true);
     });
 }
@@ -27,17 +27,7 @@ void Zeitfuchs_Haupt_Form::k_c_abbruch_Click()
     fehler_melden_bewacht([] { dienste().beenden(); });
 }
 
-void Zeitfuchs_Haupt_Form::mnu_ende_Click()
-{
-    fehler_melden_bewacht([] { dienste().beenden(); });
-}
-
 void Zeitfuchs_Haupt_Form::k_c_info_Click()
-{
-    fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Info_Form>(*this); });
-}
-
-void Zeitfuchs_Haupt_Form::mnu_info_Click()
 {
     fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Info_Form>(*this); });
 }

@@ -42,7 +42,7 @@ void Zeitfuchs_Haupt_Form::Form_Load()
     for (z.zaehler = 0; z.zaehler < raster::wochenzeilen; ++z.zaehler)
         k_l_kw[z.zaehler]->setze_rahmen(false);
     k_c_mehr->setVisible(true);
-    setze_aussengroesse(5650, 4100);
+    setze_aussengroesse(kompakt.hoehe, kompakt.breite);
 }
 
 void Zeitfuchs_Haupt_Form::suchlisten_fuellen()

@@ -184,8 +184,9 @@ void Zeitfuchs_Haupt_Form::menue_anlegen()
     // The narrow compact window must still show all three titles on the bar.
     menuBar()->setFont(sans_serif());
     mnu_datei = menue(QStringLiteral("mnu_datei"), "Datei");
-    mnu_ende = menueeintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { mnu_ende_Click(); });
-    mnu_info = menueleisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { mnu_info_Click(); });
+    // The menu items do what the buttons "Ende" and "Info" do.
+    mnu_ende = menueeintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { k_c_abbruch_Click(); });
+    mnu_info = menueleisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { k_c_info_Click(); });
     mnu_produkte =
         menueleisteneintrag(QStringLiteral("mnu_produkte"), "weitere Produkte", [this] { mnu_produkte_Click(); });
 }

@@ -84,10 +84,16 @@ private:
     void k_c_mehr_Click();
     void k_c_weniger_Click();
     void k_c_abbruch_Click();
-    void mnu_ende_Click();
     void k_c_info_Click();
-    void mnu_info_Click();
     void mnu_produkte_Click();
+
+    // Outer sizes in twips, border, caption and menu bar included.
+    struct Aussengroesse {
+        int hoehe;
+        int breite;
+    };
+    static constexpr Aussengroesse kompakt{5650, 4100};
+    static constexpr Aussengroesse erweitert{6550, 6525};
 
     Zustand z;
 
