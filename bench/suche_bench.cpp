@@ -1,37 +1,74 @@
 // The weekday search's longest walk: 29 February on a Sunday from 01.03.2088
-// finds 29.02.2128, 14,609 days on. Once through the search's own walk, which
-// reads the current date text at every step, once as a plain loop on `Datum`.
+// finds 29.02.2128, 14,608 days on. Each step reads the current date text,
+// adds the counter and takes day, weekday and month: once through the search's
+// own walk, once with the plain day-count reference, once with QDate.
+#include "bench/referenz.h"
 #include "datum/kalender.h"
 #include "haupt_form/wochentag_finden.h"
+
+#include <QDate>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr Suchauftrag sonntag_29_februar{29, 2, 1, 1};
+constexpr int schritte_bis_zum_fund = 14608;
 
-void BM_Suche_Wochentag_finden(benchmark::State& state)
+void abschliessen(benchmark::State& state, int zaehler)
+{
+    if (zaehler != schritte_bis_zum_fund)
+        state.SkipWithError("the walk took another number of steps");
+    state.SetItemsProcessed(state.iterations() * schritte_bis_zum_fund);
+}
+
+void wochentagssuche_datum(benchmark::State& state)
 {
     const std::string aktuelles_datum = "01.03.2088";
     std::int16_t zaehler = 0;
     std::optional<Datum> such_datum;
     for (auto _ : state)
         benchmark::DoNotOptimize(wochentag_finden(aktuelles_datum, sonntag_29_februar, zaehler, such_datum));
-    state.counters["schritte"] = zaehler;
+    abschliessen(state, zaehler);
 }
-BENCHMARK(BM_Suche_Wochentag_finden)->Unit(benchmark::kMicrosecond);
 
-void BM_Suche_KernschleifeAufDatum(benchmark::State& state)
+void wochentagssuche_referenz(benchmark::State& state)
 {
-    const Datum start = datum_aus_text("01.03.2088");
+    const std::string aktuelles_datum = "01.03.2088";
+    int zaehler = 0;
     for (auto _ : state) {
-        Datum kandidat = start;
-        do
-            kandidat = tage_addieren(kandidat, 1);
-        while (!(tag_von(kandidat) == 29 && wochentag(kandidat) == 1 && monat_von(kandidat) == 2));
-        benchmark::DoNotOptimize(kandidat);
+        for (zaehler = 1;; ++zaehler) {
+            // The text is read afresh at every step, as the search does.
+            benchmark::ClobberMemory();
+            const std::int32_t kandidat = *referenz::lies(aktuelles_datum) + zaehler;
+            const referenz::Teile t = referenz::teile(kandidat);
+            if (t.tag == 29 && referenz::wochentag(kandidat) == 1 && t.monat == 2)
+                break;
+        }
+        benchmark::DoNotOptimize(zaehler);
     }
+    abschliessen(state, zaehler);
 }
-BENCHMARK(BM_Suche_KernschleifeAufDatum)->Unit(benchmark::kMicrosecond);
+
+void wochentagssuche_qdate(benchmark::State& state)
+{
+    const QString aktuelles_datum = QStringLiteral("01.03.2088");
+    const QString muster = QStringLiteral("dd.MM.yyyy");
+    int zaehler = 0;
+    for (auto _ : state) {
+        for (zaehler = 1;; ++zaehler) {
+            const QDate kandidat = QDate::fromString(aktuelles_datum, muster).addDays(zaehler);
+            if (kandidat.day() == 29 && kandidat.dayOfWeek() == Qt::Sunday && kandidat.month() == 2)
+                break;
+        }
+        benchmark::DoNotOptimize(zaehler);
+    }
+    abschliessen(state, zaehler);
+}
 
 }  // namespace
+
+BENCHMARK(wochentagssuche_datum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wochentagssuche_referenz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wochentagssuche_qdate)->Unit(benchmark::kMicrosecond);
