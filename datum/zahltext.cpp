@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -29,6 +31,45 @@ char* ziffern_ohne_vorzeichen(char* ende, std::uint64_t betrag) {
         betrag /= 10;
     } while (betrag != 0);
     return ende;
+}
+
+// The position after the digits that start at i.
+std::size_t ziffern_ende(std::string_view text, std::size_t i) {
+    while (i < text.size() && ist_ziffer(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// The exponent "E+n" of the power-of-ten form at i: the position after it,
+// or i itself when none stands there.
+std::size_t exponent_ende(std::string_view text, std::size_t i) {
+    if (text.substr(std::min(i, text.size())).starts_with("E+")) {
+        const std::size_t ende = ziffern_ende(text, i + 2);
+        if (ende > i + 2) {
+            return ende;
+        }
+    }
+    return i;
+}
+
+// The power of ten of a number's first non-zero digit: 2 for "123" and
+// exponent "", -3 for "0.00123", 18 for "1.5" and exponent "18". It tells
+// a number beyond the double range from one below it; the exponent is capped
+// far beyond that range, so a long one cannot overflow.
+std::int64_t zehnerpotenz(std::string_view mantisse, std::string_view exponent) {
+    const std::size_t erste = mantisse.find_first_not_of("0.");
+    if (erste == std::string_view::npos) {
+        return 0;
+    }
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const std::int64_t potenz = erste < punkt ? static_cast<std::int64_t>(punkt - erste) - 1
+                                        : -static_cast<std::int64_t>(erste - punkt);
+    std::int64_t hochzahl = 0;
+    for (const char c : exponent) {
+        hochzahl = std::min<std::int64_t>(hochzahl * 10 + (c - '0'), 1'000'000);
+    }
+    return potenz + hochzahl;
 }
 
 [[noreturn]] void keine_zahl(std::string_view text) {
@@ -164,34 +205,36 @@ double zahl_wert(std::string_view text) {
         ++i;
     }
     const std::size_t anfang = i;
-    bool ganzteil_nicht_null = false;
-    while (i < text.size() && ist_ziffer(text[i])) {
-        ganzteil_nicht_null = ganzteil_nicht_null || text[i] != '0';
-        ++i;
-    }
-    std::size_t ende = i;
-    if (i < text.size() && text[i] == '.') {
-        std::size_t j = i + 1;
-        while (j < text.size() && ist_ziffer(text[j])) {
-            ++j;
-        }
-        if (j > i + 1) {
-            ende = j;
+    const std::size_t ganz_ende = ziffern_ende(text, anfang);
+    std::size_t mantisse_ende = ganz_ende;
+    if (ganz_ende < text.size() && (text[ganz_ende] == '.' || text[ganz_ende] == ',')) {
+        const std::size_t bruch_ende = ziffern_ende(text, ganz_ende + 1);
+        // A comma ends the number, except in the power-of-ten form that
+        // zahl_text writes ("2,5E+300"): read otherwise, normalising a field
+        // twice would turn that number into 2.
+        const bool mit_bruch = text[ganz_ende] == '.' || exponent_ende(text, bruch_ende) > bruch_ende;
+        if (bruch_ende > ganz_ende + 1 && mit_bruch) {
+            mantisse_ende = bruch_ende;
         }
     }
-    if (ende == anfang) {
+    if (mantisse_ende == anfang) {
         return 0.0;
     }
+    const std::size_t ende = exponent_ende(text, mantisse_ende);
 
+    std::string punkt_text(text.substr(anfang, ende - anfang));
+    std::replace(punkt_text.begin(), punkt_text.end(), ',', '.');
     double wert = 0.0;
-    const auto [weiter, fehler] = std::from_chars(text.data() + anfang, text.data() + ende, wert,
-                                                  std::chars_format::fixed);
+    const auto [weiter, fehler] = std::from_chars(punkt_text.data(), punkt_text.data() + punkt_text.size(), wert);
     (void)weiter;
     if (fehler == std::errc::result_out_of_range) {
-        // Too many digits for a double. Callers compute with the value and
+        // Too far from 1 for a double. Callers compute with the value and
         // write it back as text, which infinity would break, so the largest
         // finite value stands in; a tiny fraction becomes 0.
-        wert = ganzteil_nicht_null ? DBL_MAX : 0.0;
+        const std::string_view gelesen(punkt_text);
+        const std::string_view mantisse = gelesen.substr(0, mantisse_ende - anfang);
+        const std::string_view exponent = gelesen.substr(std::min(gelesen.size(), mantisse.size() + 2));
+        wert = zehnerpotenz(mantisse, exponent) > 0 ? DBL_MAX : 0.0;
     } else if (fehler != std::errc{}) {
         wert = 0.0;
     }

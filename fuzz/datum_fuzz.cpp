@@ -47,7 +47,7 @@ void datumstext(std::string_view text) {
 }
 
 // zahl_text written, read back, written again: same text, same value to
-// 15 significant digits.
+// 15 significant digits; both readers agree on its whole part.
 void zahl_zurueck(double zahl, std::string_view quelle) {
     const std::string text = zahl_text(zahl);
     double zurueck = 0;
@@ -68,6 +68,11 @@ void zahl_zurueck(double zahl, std::string_view quelle) {
     if (std::isfinite(zahl) && std::fabs(zurueck - zahl) > std::fabs(zahl) * 1e-14) {
         verletzt("the number read back is not the number written", text);
     }
+    // Normalising a field reads its text with zahl_wert, which must find the
+    // same whole part, not stop at the comma or the power of ten.
+    if (std::isfinite(zahl) && std::trunc(zahl_wert(text)) != std::trunc(zurueck)) {
+        verletzt("zahl_wert reads another whole part than zahl_aus_text", text);
+    }
 }
 
 void zahlentext(std::string_view text) {
@@ -79,6 +84,12 @@ void zahlentext(std::string_view text) {
         verletzt("zahl_wert gives negative zero", text);
     }
     zahl_zurueck(wert, text);
+    // Normalising a field: the second step may cut a fraction, the third
+    // changes nothing.
+    const std::string zweimal = zahl_text(zahl_wert(zahl_text(wert)));
+    if (zahl_text(zahl_wert(zweimal)) != zweimal) {
+        verletzt("normalising a third time changes the text", text);
+    }
 
     try {
         const double gelesen = zahl_aus_text(text);

@@ -3,40 +3,70 @@
 #include "oberflaeche/text.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
+#include <algorithm>
 
-namespace {
-
-// Limits what the user types; unlike QLineEdit's maxLength it leaves the
-// texts the program sets whole, so a number the program writes is never cut.
-class Laengengrenze : public QValidator {
+// Holds the user to the limit the way a native edit control does: an edit
+// that leaves the text longer than the limit is let through only when it
+// removes characters, so a longer text that the program set can be cut down
+// but never typed into or pasted over. QLineEdit undoes an edit that a
+// validator calls Invalid only while the text before it was valid, which a
+// program text beyond the limit is not; so this validator calls no text
+// Invalid but hands back the text from before the refused edit. That holds
+// for typing, pasting, dropping and undoing alike.
+class Textfeld::Laengengrenze : public QValidator {
 public:
     Laengengrenze(int hoechstlaenge, QObject* eltern) : QValidator(eltern), hoechstlaenge_(hoechstlaenge) {}
 
-    State validate(QString& text, int&) const override
+    // Lets the next text through whole: the program sets it.
+    bool programm_setzt = false;
+
+    State validate(QString& text, int& stelle) const override
     {
-        return text.size() <= hoechstlaenge_ ? Acceptable : Invalid;
+        if (!programm_setzt && text.size() > hoechstlaenge_ && !nur_entfernt(bisher_, text)) {
+            // The cursor goes back to where the refused characters began.
+            stelle = static_cast<int>(std::clamp<qsizetype>(stelle - (text.size() - bisher_.size()), 0, bisher_.size()));
+            text = bisher_;
+        }
+        bisher_ = text;
+        return Acceptable;
     }
 
 private:
+    // Whether `nachher` is `vorher` with one run of characters taken out, or unchanged.
+    static bool nur_entfernt(QStringView vorher, QStringView nachher)
+    {
+        if (nachher.size() > vorher.size())
+            return false;
+        qsizetype gleich = 0;
+        while (gleich < nachher.size() && nachher[gleich] == vorher[gleich])
+            ++gleich;
+        return vorher.right(nachher.size() - gleich) == nachher.mid(gleich);
+    }
+
     int hoechstlaenge_;
+    // The box's text after the last change that was let through.
+    mutable QString bisher_;
 };
 
-}  // namespace
-
 Textfeld::Textfeld(QWidget* eltern, const QString& name, int hoechstlaenge, const Ort& ort)
-    : QLineEdit(eltern), hoechstlaenge_(hoechstlaenge)
+    : QLineEdit(eltern), hoechstlaenge_(hoechstlaenge), grenze_(new Laengengrenze(hoechstlaenge, this))
 {
     setObjectName(name);
-    setValidator(new Laengengrenze(hoechstlaenge, this));
+    setValidator(grenze_);
     setGeometry(px_rechteck(ort));
+    // textChanged comes synchronously from setText as well as from edits.
+    connect(this, &QLineEdit::textChanged, this, &Textfeld::text_geaendert);
 }
 
 void Textfeld::setze_text(std::string_view text)
 {
     const QString neu = qt_text(text);
-    if (neu != QLineEdit::text())
+    if (neu != QLineEdit::text()) {
+        const QScopedValueRollback programm(grenze_->programm_setzt, true);
         setText(neu);
+    }
 }
 
 std::string Textfeld::text_wert() const
@@ -49,10 +79,19 @@ void Textfeld::markiere(int anfang, int laenge)
     setSelection(anfang, laenge);
 }
 
+void Textfeld::text_geaendert()
+{
+    // A refused edit comes back as a change to the text from before it.
+    if (text() == gemeldet_)
+        return;
+    gemeldet_ = text();
+    if (aenderung_)
+        ereignis_ausfuehren(aenderung_);
+}
+
 void Textfeld::bei_aenderung(Handler handler)
 {
-    // textChanged comes synchronously from setText as well as from edits.
-    connect(this, &QLineEdit::textChanged, this, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    aenderung_ = std::move(handler);
 }
 
 void Textfeld::beim_fokus(Handler handler)

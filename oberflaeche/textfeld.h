@@ -9,7 +9,8 @@
 
 // A one-line text box. Change is raised by every edit and by a set from code
 // that changes the text, at once and nested inside the set; a set of the same
-// text raises nothing.
+// text raises nothing. The user can type or paste at most `hoechstlaenge`
+// characters, while a longer text that the program sets stays whole.
 class Textfeld : public QLineEdit {
     Q_OBJECT
 
@@ -30,7 +31,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
+    class Laengengrenze;
+
+    void text_geaendert();
+
     int hoechstlaenge_;
+    Laengengrenze* grenze_;
+    // The text the Change handler last saw.
+    QString gemeldet_;
+    Handler aenderung_;
     Handler fokus_;
     Handler geklickt_;
 };

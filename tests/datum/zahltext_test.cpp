@@ -79,7 +79,17 @@ TEST(ZahlWert, FuehrendeZahlJedesTextes) {
         {"leading blanks and tabs", " \t 42", 42},
         {"second point ends the number", "1.2.3", 1.2},
         {"date text gives its day", "05.01.2001", 5.01},
-        {"no exponent", "1e5", 1},
+        {"lower-case exponent ends the number", "1e5", 1},
+        {"negative exponent ends the number", "1E-5", 1},
+        {"exponent without digits ends the number", "1,5E+", 1},
+        {"power-of-ten form", "1E+16", 1e16},
+        {"power-of-ten form with fraction digits", "-2,5E+300", -2.5e300},
+        {"power-of-ten form with a decimal point", "1.5E+3", 1500},
+        {"letters after the power-of-ten form", "1E+16abc", 1e16},
+        {"largest double as zahl_text writes it", "1,79769313486232E+308", DBL_MAX},
+        {"power-of-ten form beyond the double range", "1E+400", DBL_MAX},
+        {"exponent beyond any integer", "-9E+" + std::string(30, '9'), -DBL_MAX},
+        {"tiny mantissa with a power of ten", "0." + std::string(400, '0') + "1E+5", 0},
         {"no hex", "0x10", 0},
         {"no infinity", "inf", 0},
         {"point alone", ".", 0},
@@ -192,10 +202,35 @@ TEST(ZahlAusText, JederGeschriebeneTextKommtZurueck) {
     }
 }
 
+// Every magnitude a double reaches: the text zahl_text writes reads back to
+// the same whole part through both readers, and normalising it keeps that
+// whole part, so a field's number never shrinks when it is normalised again.
+TEST(ZahlText, JedeGroessenordnungKommtGanzZurueck) {
+    for (int potenz = 0; potenz <= 308; ++potenz) {
+        for (const double mantisse : {1.0, 1.5, 9.99999999999999, 1.23456789012345, 9.9999999999999999}) {
+            for (const double vorzeichen : {1.0, -1.0}) {
+                const double zahl = vorzeichen * mantisse * std::pow(10.0, potenz);
+                if (!std::isfinite(zahl)) {
+                    continue;
+                }
+                const std::string text = zahl_text(zahl);
+                SCOPED_TRACE(text);
+                const double ganz = std::trunc(zahl_aus_text(text));
+                EXPECT_EQ(std::trunc(zahl_wert(text)), ganz);
+                EXPECT_EQ(zahl_text(zahl_wert(text)), zahl_text(ganz));
+            }
+        }
+    }
+    for (const double zahl : {DBL_MAX, -DBL_MAX}) {
+        EXPECT_EQ(zahl_wert(zahl_text(zahl)), zahl);
+    }
+}
+
 TEST(ZahlText, ZweimalNormalisiertBleibtGleich) {
     EXPECT_EQ(zahl_text(zahl_wert(zahl_text(zahl_wert("1.5")))), "1");
     EXPECT_EQ(zahl_text(zahl_wert("1.5")), "1,5");
     EXPECT_EQ(zahl_text(zahl_aus_text(zahl_text(zahl_wert("1.5")))), "1,5");
+    EXPECT_EQ(zahl_text(zahl_wert(zahl_text(zahl_wert("-9999999999999999")))), "-1E+16");
 }
 
 }  // namespace

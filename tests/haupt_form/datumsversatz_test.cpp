@@ -1,5 +1,11 @@
 // The date a number of days after or before the current date.
+#include "datum/zahltext.h"
 #include "fenster_fixture.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,3 +83,85 @@ INSTANTIATE_TEST_SUITE_P(
         Versatz{"six nines before are not cut to five", {"15", "3", "2001"}, Richtung::vor, "999999", "-999999",
                 "15.03.2001", true}),
     NachFall());
+
+namespace {
+
+// A count far beyond the range, however it came into the field: the range
+// message and today, and the field keeps the count's own value.
+struct Riesig {
+    int ziffern;
+    bool negativ;
+    Richtung richtung;
+};
+
+void PrintTo(const Riesig& r, std::ostream* aus)
+{
+    *aus << (r.negativ ? "-" : "") << r.ziffern << " nines";
+}
+
+class RiesigeAnzahl : public HauptFormTest, public ::testing::WithParamInterface<Riesig> {};
+
+}  // namespace
+
+TEST_P(RiesigeAnzahl, GivesTheRangeMessageAndToday)
+{
+    const Riesig& r = GetParam();
+    starten("15.03.2001");
+    gehe_zu("31", "5", "2001");
+    option("k_o_in")->setChecked(r.richtung == Richtung::in);
+    option("k_o_vor")->setChecked(r.richtung == Richtung::vor);
+    const std::string anzahl = (r.negativ ? "-" : "") + std::string(static_cast<std::size_t>(r.ziffern), '9');
+    textfeld("k_t_in_vor")->setze_text(anzahl);
+    klicken("k_c_zeigen2");
+
+    ASSERT_EQ(aufzeichnung.meldungen.size(), 1u);
+    EXPECT_EQ(aufzeichnung.meldungen[0].text, "   Das Datum darf nur zwischen dem\r\n01.01.100 und dem 31.12.9999 liegen!");
+    EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
+    EXPECT_EQ(headline(), "15. März 2001");
+    const bool zurueck = r.richtung == Richtung::vor || (r.richtung == Richtung::keine && r.negativ);
+    EXPECT_EQ(zahl_wert(textfeld("k_t_in_vor")->text_wert()), (zurueck ? -1 : 1) * std::fabs(zahl_wert(anzahl)));
+}
+
+namespace {
+
+std::vector<Riesig> riesige_anzahlen()
+{
+    std::vector<Riesig> faelle;
+    for (const int ziffern : {15, 16, 17, 20, 309})
+        for (const bool negativ : {false, true})
+            for (const Richtung richtung : {Richtung::keine, Richtung::in, Richtung::vor})
+                faelle.push_back({ziffern, negativ, richtung});
+    return faelle;
+}
+
+std::string riesig_name(const ::testing::TestParamInfo<Riesig>& zeile)
+{
+    static constexpr const char* richtungen[] = {"no_option", "in", "before"};
+    const Riesig& r = zeile.param;
+    return std::string(r.negativ ? "minus_" : "") + std::to_string(r.ziffern) + "_nines_" +
+           richtungen[static_cast<int>(r.richtung)];
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Anzahlen, RiesigeAnzahl, ::testing::ValuesIn(riesige_anzahlen()), riesig_name);
+
+// The steps a user took: the program wrote "-999999", one character beyond
+// the box's limit, and the user typed more nines after it.
+TEST_F(HauptFormTest, AFieldTheProgramFilledTakesNoMoreDigits)
+{
+    starten("15.03.2001");
+    gehe_zu("31", "5", "2001");
+    option("k_o_vor")->setChecked(true);
+    Textfeld* tage = textfeld("k_t_in_vor");
+    tage->setze_text("999999");
+    klicken("k_c_zeigen2");
+    ASSERT_EQ(tage->text_wert(), "-999999");
+
+    QTest::keyClick(tage, Qt::Key_End);
+    QTest::keyClicks(tage, QStringLiteral("999999999"));
+    EXPECT_EQ(tage->text_wert(), "-999999");
+    klicken("k_c_zeigen2");
+    EXPECT_EQ(aufzeichnung.meldungen.size(), 2u) << "the range message again";
+    EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
+}
