@@ -1,8 +1,12 @@
 #pragma once
 
+#include <bit>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace datum_intern {
 struct Bauer;
@@ -36,7 +40,26 @@ private:
     // Builds days already checked by the library, without an optional around them.
     friend struct datum_intern::Bauer;
 
-    Datum(std::int32_t tageszahl, int jahr, int monat, int tag);
+    Datum(std::int32_t tageszahl, int jahr, int monat, int tag) {
+        static_assert(std::is_trivially_copyable_v<Datum> && sizeof(Datum) == 8);
+        static_assert(offsetof(Datum, tageszahl_) == 0 && offsetof(Datum, jahr_) == 4
+                      && offsetof(Datum, monat_) == 6 && offsetof(Datum, tag_) == 7);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Put together in one register: a new Datum is returned in a register,
+            // and four narrow stores read back by one wide load would stall store
+            // forwarding on every date the library computes.
+            const std::uint64_t roh = std::uint64_t{static_cast<std::uint32_t>(tageszahl)}
+                                      | std::uint64_t{static_cast<std::uint16_t>(jahr)} << 32
+                                      | std::uint64_t{static_cast<std::uint8_t>(monat)} << 48
+                                      | std::uint64_t{static_cast<std::uint8_t>(tag)} << 56;
+            std::memcpy(this, &roh, sizeof roh);
+        } else {
+            tageszahl_ = tageszahl;
+            jahr_ = static_cast<std::int16_t>(jahr);
+            monat_ = static_cast<std::int8_t>(monat);
+            tag_ = static_cast<std::int8_t>(tag);
+        }
+    }
 
     std::int32_t tageszahl_;
     std::int16_t jahr_;

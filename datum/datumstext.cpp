@@ -119,20 +119,31 @@ bool lies_freie_form(std::string_view text, Gelesen& g) {
 }
 
 // "dd.mm.yyyy" is what this program writes and then reads back many times in a
-// row, so it is recognised before the general reader runs.
-bool lies(std::string_view text, Gelesen& g) {
-    if (text.size() == 10 && text[2] == '.' && text[5] == '.') {
-        const char* s = text.data();
-        const unsigned t1 = ziffernwert(s[0]), t2 = ziffernwert(s[1]);
-        const unsigned m1 = ziffernwert(s[3]), m2 = ziffernwert(s[4]);
-        const unsigned j1 = ziffernwert(s[6]), j2 = ziffernwert(s[7]);
-        const unsigned j3 = ziffernwert(s[8]), j4 = ziffernwert(s[9]);
-        if (t1 < 10 && t2 < 10 && m1 < 10 && m2 < 10 && j1 < 10 && j2 < 10 && j3 < 10 && j4 < 10) {
-            g.jahr = static_cast<int>(j1 * 1000 + j2 * 100 + j3 * 10 + j4);
-            g.monat = static_cast<int>(m1 * 10 + m2);
-            g.tag = static_cast<int>(t1 * 10 + t2);
-            return datum_intern::gueltige_teile(g.jahr, g.monat, g.tag);
-        }
+// row, so it is read by fixed positions before the general reader runs. False
+// for a text of another shape.
+bool feste_form(std::string_view text, Gelesen& g) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') {
+        return false;
+    }
+    const char* s = text.data();
+    const unsigned t1 = ziffernwert(s[0]), t2 = ziffernwert(s[1]);
+    const unsigned m1 = ziffernwert(s[3]), m2 = ziffernwert(s[4]);
+    const unsigned j1 = ziffernwert(s[6]), j2 = ziffernwert(s[7]);
+    const unsigned j3 = ziffernwert(s[8]), j4 = ziffernwert(s[9]);
+    if (t1 > 9 || t2 > 9 || m1 > 9 || m2 > 9 || j1 > 9 || j2 > 9 || j3 > 9 || j4 > 9) {
+        return false;
+    }
+    g.jahr = static_cast<int>(j1 * 1000 + j2 * 100 + j3 * 10 + j4);
+    g.monat = static_cast<int>(m1 * 10 + m2);
+    g.tag = static_cast<int>(t1 * 10 + t2);
+    return true;
+}
+
+// A text of the fixed shape reads the same with the general reader, so its
+// parts decide at once.
+inline bool lies(std::string_view text, Gelesen& g) {
+    if (feste_form(text, g)) {
+        return datum_intern::gueltige_teile(g.jahr, g.monat, g.tag);
     }
     return lies_freie_form(text, g);
 }
@@ -161,16 +172,13 @@ bool ist_datum(std::string_view text) {
 
 Datum datum_aus_text(std::string_view text) {
     Gelesen g;
-    if (lies(text, g)) {
-        return datum_intern::Bauer::aus_gueltigen_teilen(g.jahr, g.monat, g.tag);
+    if (!lies(text, g)) {
+        wirf_kein_datum(text);
     }
-    std::string beschreibung = "„";
-    beschreibung.append(text);
-    beschreibung += "“ ist kein gültiges Datum (erwartet wird z. B. 05.01.2001 oder 5. Januar 2001)";
-    throw Fehler(fehlernummer::kein_datum, std::move(beschreibung));
+    return datum_intern::Bauer::aus_gueltigen_teilen(g.jahr, g.monat, g.tag);
 }
 
-std::string datum_format(const DatumsAngabe& angabe, std::string_view muster) {
+std::string datum_format(DatumsAngabe angabe, std::string_view muster) {
     const Datum& d = angabe.datum();
     if (muster == "dd.mm.yyyy") {
         char puffer[10];

@@ -20,7 +20,8 @@ bool ist_datum(std::string_view text);
 Datum datum_aus_text(std::string_view text);
 
 // A date given either as a Datum or as a text; a text is read at once, so an
-// invalid text fails where the operation is called.
+// invalid text fails where the operation is called. Passed by value: like a
+// Datum it fits in one register.
 class DatumsAngabe {
 public:
     DatumsAngabe(const Datum& datum) : datum_(datum) {}
@@ -36,4 +37,4 @@ private:
 
 // Pattern elements: "dd", "mm", "mmmm", "yyyy", "ww"; every other character is
 // copied unchanged.
-std::string datum_format(const DatumsAngabe& datum, std::string_view muster);
+std::string datum_format(DatumsAngabe datum, std::string_view muster);

@@ -8,12 +8,12 @@
 
 using namespace datum_intern;
 
-int wochentag(const DatumsAngabe& datum) { return wochentag_aus_tageszahl(datum.datum().tageszahl()); }
-int tag_von(const DatumsAngabe& datum) { return datum.datum().tag(); }
-int monat_von(const DatumsAngabe& datum) { return datum.datum().monat(); }
-int jahr_von(const DatumsAngabe& datum) { return datum.datum().jahr(); }
+int wochentag(DatumsAngabe datum) { return wochentag_aus_tageszahl(datum.datum().tageszahl()); }
+int tag_von(DatumsAngabe datum) { return datum.datum().tag(); }
+int monat_von(DatumsAngabe datum) { return datum.datum().monat(); }
+int jahr_von(DatumsAngabe datum) { return datum.datum().jahr(); }
 
-Datum tage_addieren(const DatumsAngabe& datum, double tage) {
+Datum tage_addieren(DatumsAngabe datum, double tage) {
     // Any count larger than the whole range fails anyway; testing the double
     // first keeps the conversion below defined (NaN fails this test too).
     constexpr double spanne = letzte_tageszahl - erste_tageszahl;
@@ -24,15 +24,14 @@ Datum tage_addieren(const DatumsAngabe& datum, double tage) {
             return Bauer::aus_gueltiger_tageszahl(ziel);
         }
     }
-    throw Fehler(fehlernummer::ausserhalb_des_bereichs,
-                 "Datum außerhalb des gültigen Bereichs (01.01.100 bis 31.12.9999)");
+    wirf_ausserhalb_des_bereichs();
 }
 
-std::int32_t tage_zwischen(const DatumsAngabe& erstes, const DatumsAngabe& zweites) {
+std::int32_t tage_zwischen(DatumsAngabe erstes, DatumsAngabe zweites) {
     return zweites.datum().tageszahl() - erstes.datum().tageszahl();
 }
 
-int wochennummer(const DatumsAngabe& datum) {
+int wochennummer(DatumsAngabe datum) {
     const Datum& d = datum.datum();
     const std::int32_t neujahr = tageszahl_aus_teilen(d.jahr(), 1, 1);
     const int tag_des_jahres = static_cast<int>(d.tageszahl() - neujahr) + 1;

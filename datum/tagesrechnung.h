@@ -40,15 +40,6 @@ constexpr bool gueltige_teile(int jahr, int monat, int tag) {
            && (tag <= 28 || tag <= tage_im_monat(jahr, monat));
 }
 
-// The returned Datum travels in a register, which std::optional<Datum> does
-// not; the readers and the arithmetic check first and then build here.
-struct Bauer {
-    // Only for parts that pass gueltige_teile.
-    static Datum aus_gueltigen_teilen(int jahr, int monat, int tag);
-    // Only for erste_tageszahl..letzte_tageszahl.
-    static Datum aus_gueltiger_tageszahl(std::int32_t tageszahl);
-};
-
 // Only for a valid day of the years 100..9999.
 constexpr std::int32_t tageszahl_aus_teilen(int jahr, unsigned monat, unsigned tag) {
     const unsigned j = static_cast<unsigned>(jahr) - (monat <= 2);  // [99, 9999]
@@ -77,6 +68,22 @@ constexpr Teile teile_aus_tageszahl(std::int32_t tageszahl) {
     const int jahr = static_cast<int>(aera * 400 + jahr_der_aera + (monat <= 2));  // [100, 9999]
     return {jahr, monat, tag};
 }
+
+// The returned Datum travels in a register, which std::optional<Datum> does
+// not; the readers and the arithmetic check first and then build here. Inline,
+// so that a reader or the arithmetic computes the day in one piece.
+struct Bauer {
+    // Only for parts that pass gueltige_teile.
+    static Datum aus_gueltigen_teilen(int jahr, int monat, int tag) {
+        return Datum(tageszahl_aus_teilen(jahr, static_cast<unsigned>(monat), static_cast<unsigned>(tag)), jahr,
+                     monat, tag);
+    }
+    // Only for erste_tageszahl..letzte_tageszahl.
+    static Datum aus_gueltiger_tageszahl(std::int32_t tageszahl) {
+        const Teile t = teile_aus_tageszahl(tageszahl);
+        return Datum(tageszahl, t.jahr, static_cast<int>(t.monat), static_cast<int>(t.tag));
+    }
+};
 
 // 1 = Sunday .. 7 = Saturday. 01.01.1970 was a Thursday; the added multiple of
 // 7 keeps the dividend positive over the whole range.

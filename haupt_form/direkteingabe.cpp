@@ -28,7 +28,7 @@ void Zeitfuchs_Haupt_Form::k_t_jahr_Change()
 // same text, which raises nothing, and so ends the nesting.
 template <class Grenze>
 void Zeitfuchs_Haupt_Form::eingabe_normalisieren(Textfeld* feld, Grenze ueberschritten,
-                                                 int (*ersatz)(const DatumsAngabe&))
+                                                 int (*ersatz)(DatumsAngabe))
 {
     feld->setze_text(zahl_text(zahl_wert(feld->text_wert())));
     if (ueberschritten(zahl_aus_text(feld->text_wert())))

@@ -10,9 +10,12 @@ Datum wochentag_finden(const std::string& aktuelles_datum,
     // At most 14,609 steps lie between two matches (29 February on one
     // weekday across a century year that is no leap year), so the 16-bit
     // counter never overflows before a match or the end of the range.
-    for (zaehler = static_cast<std::int16_t>(auftrag.schritt);;
-         zaehler = static_cast<std::int16_t>(zaehler + auftrag.schritt)) {
-        const Datum kandidat = tage_addieren(aktuelles_datum, zaehler);
+    // The steps count in a local variable and are copied out, so that the
+    // next step does not wait for the counter to be read back.
+    for (std::int16_t schritt = static_cast<std::int16_t>(auftrag.schritt);;
+         schritt = static_cast<std::int16_t>(schritt + auftrag.schritt)) {
+        zaehler = schritt;
+        const Datum kandidat = tage_addieren(aktuelles_datum, schritt);
         such_datum = kandidat;
         if (tag_von(kandidat) == auftrag.tag && wochentag(kandidat) == auftrag.wochentag &&
             (auftrag.monat == 0 || monat_von(kandidat) == auftrag.monat))

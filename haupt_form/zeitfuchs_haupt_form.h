@@ -65,7 +65,7 @@ private:
     void k_t_monat_Change();
     void k_t_jahr_Change();
     template <class Grenze>
-    void eingabe_normalisieren(Textfeld* feld, Grenze ueberschritten, int (*ersatz)(const DatumsAngabe&));
+    void eingabe_normalisieren(Textfeld* feld, Grenze ueberschritten, int (*ersatz)(DatumsAngabe));
     void k_c_zeigen1_Click();
     void k_c_heute_Click();
 
