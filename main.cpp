@@ -1,17 +1,16 @@
 #include "bilder/bilder.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
+#include "oberflaeche/anwendung.h"
 #include "oberflaeche/aussehen.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication anwendung(argc, argv);
+    const auto anwendung = anwendung_erzeugen(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeitfuchs"));
     QApplication::setDesktopFileName(QStringLiteral("zeitfuchs"));
     // Every window of the program shows this icon.
     QApplication::setWindowIcon(bilder::fenstersymbol());
-    aussehen_einrichten(anwendung);
+    aussehen_einrichten(*anwendung);
 
     Zeitfuchs_Haupt_Form fenster;
     fenster.zeigen();

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// A drop-down list whose items can be picked, never typed.
+// A drop-down list whose items can be picked, never typed. Its face is a
+// white field with the arrow button beside it, as is its open list.
 class Auswahlliste : public QComboBox {
     Q_OBJECT
 
@@ -15,4 +16,7 @@ public:
 
     void hinzufuegen(std::string_view eintrag);
     std::string gewaehlter_text() const;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
 };

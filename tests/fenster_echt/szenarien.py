@@ -9,11 +9,11 @@ import ansicht
 import bild
 import dunkler_desktop
 import eingabe
+import grenzfaelle
 from hauptfenster import TITEL as HAUPTFENSTER
 from warten import Fehlschlag, warte_auf, warte_bis
 
 INFOFENSTER = "Info zum Programm"
-MELDUNGSFENSTER = "Zeitfuchs"
 
 
 def warte_auf_zwischenablage(erwartet):
@@ -99,20 +99,8 @@ def wochentagssuche(hf, _):
 def bereichsmeldung(hf, _):
     hf.warte_auf_ueberschrift("31. Dezember 9999")
     hf.erweitern()
-    tage = hf.versatz.einziger("text", beschreibung="day count box")
-    eingabe.klicke(tage.mitte())
-    eingabe.tippe(tage.mitte(), "1")
-    eingabe.klicke(hf.versatz.rechts_von("Datum in", "radio button").mitte())
-    eingabe.klicke(hf.versatz.knopf("Zeigen").mitte())
-
-    hf.programm.warte_auf_fenster(MELDUNGSFENSTER)
-    meldung = hf.anwendung.fenster(MELDUNGSFENSTER)
-    warte_bis(lambda: [k.name for k in meldung.nachfahren("label")],
-              lambda texte: any("Das Datum darf nur zwischen dem" in t for t in texte), "range message text")
-    eingabe.klicke(meldung.knopf("OK").mitte())
-    warte_auf(lambda: hf.programm.sichtbare_fenster(MELDUNGSFENSTER), [], "message box closed by OK")
-    if not hf.programm.laeuft():
-        raise Fehlschlag("program ended after the range message")
+    grenzfaelle.tage_zeigen(hf, "1", "Datum in")
+    grenzfaelle.bereichsmeldung_bestaetigen(hf)
     hf.warte_auf_ueberschrift("31. Dezember 9999")
 
 
@@ -183,3 +171,5 @@ SZENARIEN = (
     ("doppelte_skala", "2001-05-31", doppelte_skala),
     ("dunkler_desktop", "2001-05-31", dunkler_desktop_farben),
 )
+
+SZENARIEN += grenzfaelle.SZENARIEN

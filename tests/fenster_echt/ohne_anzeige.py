@@ -1,0 +1,72 @@
+"""Starts the built program where there is no display to open: it must say so
+in one line on stderr that names DISPLAY and WAYLAND_DISPLAY, and end with
+exit status 1, with no abort, no core file and no advice to reinstall.
+
+    ohne_anzeige.py PROGRAM"""
+
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+
+
+def freie_anzeige():
+    """A display number with no X server behind it."""
+    nummer = 90
+    while os.path.exists(f"/tmp/.X11-unix/X{nummer}") or os.path.exists(f"/tmp/.X{nummer}-lock"):
+        nummer += 1
+    return f":{nummer}"
+
+
+def kerndateien_erlauben():
+    resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+
+def starte(programm, ordner, aenderungen):
+    umgebung = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+    umgebung["XDG_RUNTIME_DIR"] = ordner
+    umgebung.update(aenderungen)
+    return subprocess.run([programm], env=umgebung, cwd=ordner, capture_output=True, text=True, timeout=30,
+                          preexec_fn=kerndateien_erlauben)
+
+
+def pruefe(programm, fall, aenderungen):
+    with tempfile.TemporaryDirectory(prefix="zeitfuchs-ohne-anzeige-") as ordner:
+        os.chmod(ordner, 0o700)
+        lauf = starte(programm, ordner, aenderungen)
+        kerne = [d for d in os.listdir(ordner) if d.startswith("core")]
+    zeilen = lauf.stderr.splitlines()
+    fehler = []
+    if lauf.returncode != 1:
+        fehler.append(f"exit status {lauf.returncode}, expected 1")
+    if len(zeilen) != 1 or "DISPLAY" not in zeilen[0] or "WAYLAND_DISPLAY" not in zeilen[0]:
+        fehler.append(f"stderr {zeilen!r}, expected one line naming DISPLAY and WAYLAND_DISPLAY")
+    if "einstall" in lauf.stderr:
+        fehler.append("stderr advises reinstalling")
+    if kerne:
+        fehler.append(f"core files {kerne}")
+    print(("FAIL " if fehler else "ok   ") + f"{fall}: {zeilen[0] if zeilen else '(no stderr)'}")
+    for f in fehler:
+        print("     " + f)
+    return not fehler
+
+
+def main(argumente):
+    if len(argumente) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    programm = os.path.abspath(argumente[1])
+    faelle = (
+        ("DISPLAY and WAYLAND_DISPLAY unset", {}),
+        ("DISPLAY naming no server", {"DISPLAY": freie_anzeige()}),
+        ("Wayland asked for, with no compositor", {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-fehlt"}),
+        ("a platform Qt does not know", {"QT_QPA_PLATFORM": "gibtsnicht", "DISPLAY": freie_anzeige()}),
+    )
+    ergebnisse = [pruefe(programm, fall, aenderungen) for fall, aenderungen in faelle]
+    return 0 if all(ergebnisse) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
