@@ -54,6 +54,19 @@ def _fokussiert(acc):
     return None
 
 
+def _gezeigte_bedienelemente(acc):
+    """The controls under `acc` that could take the focus and are reported
+    as showing."""
+    zustand = acc.getState()
+    if not zustand.contains(pyatspi.STATE_SHOWING):
+        return []
+    gefunden = [Halt(acc)] if zustand.contains(pyatspi.STATE_FOCUSABLE) else []
+    for i in range(acc.childCount):
+        if (kind := acc.getChildAtIndex(i)) is not None:
+            gefunden += _gezeigte_bedienelemente(kind)
+    return gefunden
+
+
 class Tastatur:
     """Keys for the main window, which holds the X focus, and what its
     accessibility tree says about the focus and about changed names."""
@@ -64,10 +77,19 @@ class Tastatur:
         subprocess.run(["xdotool", "windowfocus", "--sync", hf.fenster_id], check=True, timeout=20)
         # The names the grid was given, as a screen reader heard them.
         self.gehoert = []
+        # Followed through the events a screen reader follows it by, which is
+        # also much quicker than searching the tree after every key.
+        self._fokus = None
         pyatspi.Registry.registerEventListener(self._hoeren, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self._fokus_gesehen, "object:state-changed:focused")
 
     def schliessen(self):
         pyatspi.Registry.deregisterEventListener(self._hoeren, "object:property-change:accessible-name")
+        pyatspi.Registry.deregisterEventListener(self._fokus_gesehen, "object:state-changed:focused")
+
+    def _fokus_gesehen(self, ereignis):
+        if ereignis.detail1:
+            self._fokus = ereignis.source
 
     def _hoeren(self, ereignis):
         if _ist_raster(Halt(ereignis.source)):
@@ -87,9 +109,14 @@ class Tastatur:
 
     def fokus(self):
         self._ereignisse_abholen()
+        if self._fokus is None:
+            self._fenster.clearCache()
+            self._fokus = _fokussiert(self._fenster)
+        return Halt(self._fokus) if self._fokus is not None else None
+
+    def gezeigte_bedienelemente(self):
         self._fenster.clearCache()
-        acc = _fokussiert(self._fenster)
-        return Halt(acc) if acc is not None else None
+        return _gezeigte_bedienelemente(self._fenster)
 
     def weiter(self, taste="Tab"):
         """Presses `taste` and returns the control that then has the focus."""
@@ -130,6 +157,12 @@ def _pruefe_runde(tastatur, anzahl, groesse):
             raise Fehlschlag(f"Tab stop {halt} lies outside the {groesse} window {fenster}")
         if not halt.name:
             raise Fehlschlag(f"Tab stop {halt} has no accessible name")
+    gezeigt = tastatur.gezeigte_bedienelemente()
+    if len(gezeigt) < len(stopps):
+        raise Fehlschlag(f"only {gezeigt} reported as showing, fewer than the Tab stops")
+    for halt in gezeigt:
+        if not fenster.enthaelt(halt.rechteck):
+            raise Fehlschlag(f"{halt} is reported as showing beyond the {groesse} window's edge {fenster}")
     return stopps
 
 
@@ -171,6 +204,7 @@ def tabfolge_und_ablage(hf, laeufe):
         feld1 = tastatur.bis(_ablagefeld(1), "the first drop field")
         tastatur.taste("space")
         warte_auf(lambda: feld1.acc.name, "31.05.2001", "first drop field after Space")
+        hf.foto(laeufe.datei("zeitfuchs_ablagefeld_fokus.png"))
 
         tastatur.bis(_ist_raster, "the month grid")
         hf.foto(laeufe.datei("zeitfuchs_raster_fokus_erweitert.png"))
