@@ -3,11 +3,22 @@
 #include "oberflaeche/ereignis.h"
 #include "oberflaeche/fokusrahmen.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <mutex>
 #include <optional>
 
 namespace {
+
+// As a frame, the grid would reach screen readers in the role of a window;
+// it is a group of controls that takes the focus.
+QAccessibleInterface* als_gruppe(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String(Rasterrahmen::staticMetaObject.className()) && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Grouping);
+    return nullptr;
+}
 
 std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
 {
@@ -37,6 +48,8 @@ std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
 Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
     : Rahmen(eltern, name, ort)
 {
+    static std::once_flag zugang_eingerichtet;
+    std::call_once(zugang_eingerichtet, [] { QAccessible::installFactory(als_gruppe); });
     setFocusPolicy(Qt::StrongFocus);
 }
 

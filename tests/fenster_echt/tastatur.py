@@ -193,6 +193,8 @@ def tabfolge_und_ablage(hf, laeufe):
         raster = tastatur.bis(_ist_raster, "the month grid")
         if raster.name != "Donnerstag, 31. Mai 2001":
             raise Fehlschlag(f"the focused grid is named {raster.name!r}, not after today")
+        if raster.rolle != "panel":
+            raise Fehlschlag(f"the focused grid has the role {raster.rolle!r}; a frame would pass for a window")
         hf.foto(laeufe.datei("zeitfuchs_raster_fokus_kompakt.png"))
 
         tastatur.bis(lambda halt: halt.name == "Mehr >>", "Mehr >>")
