@@ -3,6 +3,7 @@
 
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
+#include "haupt_form/ausgeschrieben.h"
 #include "oberflaeche/auswahlliste.h"
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/bildlaufleiste.h"
@@ -45,8 +46,7 @@ void Zeitfuchs_Haupt_Form::hilfsmitteln_beschreiben()
 
     k_sh_jahr->setAccessibleDescription(QStringLiteral("Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre"));
     k_sh_monat->setAccessibleDescription(QStringLiteral("Blättert im Kalender um einen Monat, Seitenschritt drei Monate"));
-    k_l_datdiff_1->setAccessibleDescription(QStringLiteral("Erstes Datum: einen Tag aus dem Kalender hierher ziehen"));
-    k_l_datdiff_2->setAccessibleDescription(QStringLiteral("Zweites Datum: einen Tag aus dem Kalender hierher ziehen"));
+    tasten_erklaeren();
     k_l_datdiff->setAccessibleDescription(QStringLiteral("Anzahl der Tage vom ersten zum zweiten Datum"));
 }
 
@@ -57,13 +57,7 @@ void Zeitfuchs_Haupt_Form::tage_beschreiben()
     const int laenge = monatslaenge(erster.jahr(), erster.monat());
     for (int zelle = 0; zelle < raster::zellen; ++zelle) {
         const int tag = raster::tag_von_zelle(zelle, z.versatz);
-        std::string beschreibung;
-        if (tag >= 1 && tag <= laenge) {
-            const Datum d = tage_addieren(erster, tag - 1);
-            beschreibung = std::string(wochentagsnamen(wochentag(d))) + ", " + zahl_text(tag) + ". " +
-                           std::string(monatsnamen(d.monat())) + " " + zahl_text(d.jahr());
-        }
-        beschreiben(k_l_tage[zelle], beschreibung);
+        beschreiben(k_l_tage[zelle], tag >= 1 && tag <= laenge ? ausgeschrieben(tage_addieren(erster, tag - 1)) : "");
     }
 }
 

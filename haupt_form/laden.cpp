@@ -4,9 +4,11 @@
 #include "datum/heute.h"
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
+#include "oberflaeche/ablagefeld.h"
 #include "oberflaeche/auswahlliste.h"
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/bildlaufleiste.h"
+#include "oberflaeche/dienste.h"
 #include "oberflaeche/schaltflaeche.h"
 #include "oberflaeche/textfeld.h"
 
@@ -87,6 +89,12 @@ void Zeitfuchs_Haupt_Form::ereignisse_verbinden()
     k_c_ok->beim_klicken([this] { k_c_ok_Click(); });
     k_l_datdiff_1->beim_ablegen([this] { k_l_datdiff_1_DragDrop(); });
     k_l_datdiff_2->beim_ablegen([this] { k_l_datdiff_2_DragDrop(); });
+    for (Ablagefeld* feld : {k_l_datdiff_1, k_l_datdiff_2}) {
+        feld->bei_leertaste([this, feld] { ablagefeld_leertaste(feld); });
+        feld->beim_einfuegen([this, feld] { ablagefeld_text(feld, dienste().zwischenablage_text()); });
+        feld->beim_text_ablegen([this, feld](const std::string& text) { ablagefeld_text(feld, text); });
+    }
+    k_frame7->beim_schritt([this](Rasterrahmen::Schritt schritt) { k_frame7_KeyDown(schritt); });
 
     k_c_zeigen2->beim_klicken([this] { k_c_zeigen2_Click(); });
     k_c_zeigen3->beim_klicken([this] { k_c_zeigen3_Click(); });

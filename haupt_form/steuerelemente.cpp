@@ -3,6 +3,7 @@
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
 #include "bilder/bilder.h"
+#include "oberflaeche/ablagefeld.h"
 #include "oberflaeche/auswahlliste.h"
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/bildlaufleiste.h"
@@ -11,6 +12,7 @@
 #include "oberflaeche/namen.h"
 #include "oberflaeche/optionsfeld.h"
 #include "oberflaeche/rahmen.h"
+#include "oberflaeche/rasterrahmen.h"
 #include "oberflaeche/schaltflaeche.h"
 #include "oberflaeche/schrift.h"
 #include "oberflaeche/textfeld.h"
@@ -48,11 +50,12 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
     menue_anlegen();
     hilfsmitteln_beschreiben();
 
-    QWidget* tabfolge[] = {k_c_ok,         k_t_tag,        k_t_monat,      k_t_jahr,    k_c_zeigen1,
-                           k_t_in_vor,     k_c_zeigen2,    k_k_ausw_tag,   k_k_ausw_monat,
-                           k_k_ausw_wotag, k_c_zeigen3,    k_o_letztes,    k_o_nächstes, k_o_vor,
-                           k_o_in,         k_c_heute,      k_sh_jahr,      k_sh_monat,  k_c_abbruch,
-                           k_c_mehr,       k_c_weniger,    k_c_info};
+    // The grid and the drop fields take their places where the layout has them.
+    QWidget* tabfolge[] = {k_c_ok,         k_t_tag,        k_t_monat,     k_t_jahr,      k_c_zeigen1,
+                           k_l_datdiff_1,  k_l_datdiff_2,  k_t_in_vor,    k_c_zeigen2,   k_k_ausw_tag,
+                           k_k_ausw_monat, k_k_ausw_wotag, k_c_zeigen3,   k_o_letztes,   k_o_nächstes,
+                           k_o_vor,        k_o_in,         k_frame7,      k_c_heute,     k_sh_jahr,
+                           k_sh_monat,     k_c_abbruch,    k_c_mehr,      k_c_weniger,   k_c_info};
     for (std::size_t i = 1; i < std::size(tabfolge); ++i)
         setTabOrder(tabfolge[i - 1], tabfolge[i]);
 }
@@ -79,7 +82,7 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
     k_l_kw_titel->setze_textfarbe(farbe::weiss);
 
     // Day cells and week labels share one font.
-    k_frame7 = new Rahmen(k_Frame1, QStringLiteral("k_frame7"), {135, 1125, 3570, 2400});
+    k_frame7 = new Rasterrahmen(k_Frame1, QStringLiteral("k_frame7"), {135, 1125, 3570, 2400});
     k_frame7->setFont(sans_serif(9.75, true));
     const QPixmap ziehbild = bilder::ziehsymbol();
     for (int i = 0; i < raster::zellen; ++i) {
@@ -121,23 +124,26 @@ void Zeitfuchs_Haupt_Form::direkteingabe_anlegen()
 
 void Zeitfuchs_Haupt_Form::tagesabstand_anlegen()
 {
-    const auto ablagefeld = [this](const char* name, std::string_view text, const Ort& ort) {
-        auto* feld = new Bezeichnung(k_frame5, QLatin1String(name), text, ort, A::mitte);
+    const auto gelb_umrandet = [](auto* feld) {
         feld->setze_hintergrund(farbe::hellgelb);
         feld->setze_rahmen(true);
         return feld;
+    };
+    const auto ablagefeld = [this, gelb_umrandet](const char* name, const Ort& ort) {
+        return gelb_umrandet(new Ablagefeld(k_frame5, QLatin1String(name), "hier ablegen", ort));
     };
     k_l_bez1[15] =
         new Bezeichnung(k_frame5, nummeriert("k_l_bez1", 15), "Anzahl der Tage zwischen", {135, 225, 2010, 240});
     new Linie(k_frame5, nummeriert("Line1", 1), 2205, 495, 90, 495);
     k_l_bez1[2] = new Bezeichnung(k_frame5, nummeriert("k_l_bez1", 2), "Datum1:", {135, 675, 660, 240});
-    k_l_datdiff_1 = ablagefeld("k_l_datdiff_1", "hier ablegen", {945, 630, 1230, 300});
+    k_l_datdiff_1 = ablagefeld("k_l_datdiff_1", {945, 630, 1230, 300});
     k_l_bez1[3] = new Bezeichnung(k_frame5, nummeriert("k_l_bez1", 3), "und", {135, 990, 315, 195});
     k_l_bez1[4] = new Bezeichnung(k_frame5, nummeriert("k_l_bez1", 4), "Datum2:", {135, 1350, 660, 240});
-    k_l_datdiff_2 = ablagefeld("k_l_datdiff_2", "hier ablegen", {945, 1260, 1230, 300});
+    k_l_datdiff_2 = ablagefeld("k_l_datdiff_2", {945, 1260, 1230, 300});
     new Linie(k_frame5, nummeriert("Line1", 0), 2205, 1665, 90, 1665);
     k_l_bez1[0] = new Bezeichnung(k_frame5, nummeriert("k_l_bez1", 0), "beträgt:", {135, 1800, 660, 240});
-    k_l_datdiff = ablagefeld("k_l_datdiff", "", {945, 1755, 750, 285});
+    k_l_datdiff =
+        gelb_umrandet(new Bezeichnung(k_frame5, QStringLiteral("k_l_datdiff"), "", {945, 1755, 750, 285}, A::mitte));
     k_l_bez1[1] = new Bezeichnung(k_frame5, nummeriert("k_l_bez1", 1), "Tage", {1710, 1800, 435, 240}, A::rechts);
 }
 

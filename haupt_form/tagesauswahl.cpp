@@ -4,7 +4,7 @@
 #include "datum/kalender.h"
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/ablagefeld.h"
 #include "oberflaeche/dienste.h"
 
 void Zeitfuchs_Haupt_Form::k_l_tage_MouseDown(int index)
@@ -45,11 +45,16 @@ void Zeitfuchs_Haupt_Form::k_l_datdiff_2_DragDrop()
     abgelegt(k_l_datdiff_2);
 }
 
-// The dragged day is the one its press left in `datum_text`. The difference
-// always runs from field 1 to field 2.
+// The dragged day is the one its press left in `datum_text`.
 void Zeitfuchs_Haupt_Form::abgelegt(Bezeichnung* feld)
 {
-    feld->setze_text(datum_format(datum_aus_text(z.datum_text), "dd.mm.yyyy"));
+    datum_eintragen(feld, z.datum_text);
+}
+
+// The difference always runs from field 1 to field 2.
+void Zeitfuchs_Haupt_Form::datum_eintragen(Bezeichnung* feld, const std::string& datum)
+{
+    feld->setze_text(datum_format(datum_aus_text(datum), "dd.mm.yyyy"));
     const Bezeichnung* anderes = feld == k_l_datdiff_1 ? k_l_datdiff_2 : k_l_datdiff_1;
     if (ist_datum(anderes->text_wert()))
         k_l_datdiff->setze_text(

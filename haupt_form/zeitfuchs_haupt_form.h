@@ -4,10 +4,12 @@
 #include "haupt_form/zustand.h"
 #include "datum/datumstext.h"
 #include "oberflaeche/fenster.h"
+#include "oberflaeche/rasterrahmen.h"
 
 #include <array>
 #include <string>
 
+class Ablagefeld;
 class Auswahlliste;
 class Bezeichnung;
 class Bildlaufleiste;
@@ -42,8 +44,10 @@ private:
     void menue_anlegen();
     void ereignisse_verbinden();
     void hilfsmitteln_beschreiben();
+    void tasten_erklaeren();
     void tage_beschreiben();
     void wochen_beschreiben();
+    void raster_beschreiben();
 
     void Form_Load();
     void suchlisten_fuellen();
@@ -75,6 +79,13 @@ private:
     void k_l_datdiff_1_DragDrop();
     void k_l_datdiff_2_DragDrop();
     void abgelegt(Bezeichnung* feld);
+    void datum_eintragen(Bezeichnung* feld, const std::string& datum);
+
+    // The keyboard's ways to what the mouse does in the grid and on the drop fields.
+    void k_frame7_KeyDown(Rasterrahmen::Schritt schritt);
+    void tag_ansteuern(const Datum& ziel);
+    void ablagefeld_leertaste(Ablagefeld* feld);
+    void ablagefeld_text(Ablagefeld* feld, const std::string& text);
 
     void k_c_zeigen2_Click();
 
@@ -103,7 +114,7 @@ private:
     Rahmen* k_frame4 = nullptr;
     Rahmen* k_frame5 = nullptr;
     Rahmen* k_frame6 = nullptr;
-    Rahmen* k_frame7 = nullptr;
+    Rasterrahmen* k_frame7 = nullptr;
 
     Bezeichnung* k_l_datum_anzeige = nullptr;
     std::array<Bezeichnung*, 7> k_l_wotag{};
@@ -120,8 +131,8 @@ private:
     Textfeld* k_t_jahr = nullptr;
     Schaltflaeche* k_c_zeigen1 = nullptr;
 
-    Bezeichnung* k_l_datdiff_1 = nullptr;
-    Bezeichnung* k_l_datdiff_2 = nullptr;
+    Ablagefeld* k_l_datdiff_1 = nullptr;
+    Ablagefeld* k_l_datdiff_2 = nullptr;
     Bezeichnung* k_l_datdiff = nullptr;
 
     Optionsfeld* k_o_in = nullptr;

@@ -58,6 +58,11 @@ void DesktopDienste::zwischenablage_setzen(std::string_view text)
         throw Fehler(zwischenablage_nicht_beschreibbar, "Die Zwischenablage lässt sich nicht beschreiben.");
 }
 
+std::string DesktopDienste::zwischenablage_text()
+{
+    return std_text(QGuiApplication::clipboard()->text());
+}
+
 void DesktopDienste::beschaeftigt(bool an)
 {
     if (an == beschaeftigt_)

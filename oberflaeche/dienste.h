@@ -17,6 +17,8 @@ public:
     virtual void zwischenablage_leeren() = 0;
     // Fails with a Fehler when the text does not reach the clipboard.
     virtual void zwischenablage_setzen(std::string_view text) = 0;
+    // The clipboard's plain text; empty when it holds none.
+    virtual std::string zwischenablage_text() = 0;
     // The program-wide busy pointer.
     virtual void beschaeftigt(bool an) = 0;
     // Hands the address to the desktop; what becomes of it is not examined.
@@ -35,6 +37,7 @@ public:
     void meldung(std::string_view text, Symbol symbol) override;
     void zwischenablage_leeren() override;
     void zwischenablage_setzen(std::string_view text) override;
+    std::string zwischenablage_text() override;
     void beschaeftigt(bool an) override;
     void adresse_oeffnen(std::string_view adresse) override;
     void beenden() override;

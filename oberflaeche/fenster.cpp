@@ -46,10 +46,61 @@ void Fenster::setze_aussengroesse(int hoehe, int breite)
 
 void Fenster::setze_innengroesse(int breite, int hoehe)
 {
-    innen_->setFixedSize(twips_zu_px(breite), twips_zu_px(hoehe));
+    const QRect flaeche(0, 0, twips_zu_px(breite), twips_zu_px(hoehe));
+    QWidget* fokus = focusWidget();
+    innen_->setFixedSize(flaeche.size());
+    diesseits_des_randes_zeigen(flaeche);
+    jenseits_des_randes_verbergen(innen_, flaeche);
+    fokus_weitergeben(fokus);
     // A window not yet shown takes its size when `zeigen` shows it.
     if (isVisible())
         adjustSize();
+}
+
+QRect Fenster::ort_in_innen(const QWidget* w) const
+{
+    return {w->mapTo(innen_, QPoint(0, 0)), w->size()};
+}
+
+void Fenster::diesseits_des_randes_zeigen(const QRect& flaeche)
+{
+    for (QPointer<QWidget>& w : jenseits_des_randes_)
+        if (w != nullptr && flaeche.intersects(ort_in_innen(w))) {
+            w->show();
+            w = nullptr;
+        }
+    jenseits_des_randes_.removeAll(nullptr);
+}
+
+// A control wholly outside is hidden with everything in it; one that reaches
+// over the edge stays, and its own controls are looked at.
+void Fenster::jenseits_des_randes_verbergen(QWidget* eltern, const QRect& flaeche)
+{
+    for (QWidget* kind : eltern->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isWindow() || kind->isHidden())
+            continue;
+        const QRect ort = ort_in_innen(kind);
+        if (!flaeche.intersects(ort)) {
+            kind->hide();
+            jenseits_des_randes_.append(kind);
+        } else if (!flaeche.contains(ort)) {
+            jenseits_des_randes_verbergen(kind, flaeche);
+        }
+    }
+}
+
+// The focus must not stay on a hidden control: it goes on to the next one in
+// the tab order that can still take it. Qt does this itself only while the
+// window is active.
+void Fenster::fokus_weitergeben(QWidget* verborgen)
+{
+    if (verborgen == nullptr || verborgen->isVisibleTo(this))
+        return;
+    for (QWidget* w = verborgen->nextInFocusChain(); w != verborgen; w = w->nextInFocusChain())
+        if (w->window() == this && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 QMenu* Fenster::menue(const QString& name, std::string_view titel)

@@ -2,7 +2,9 @@
 
 #include "oberflaeche/ereignis.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <string_view>
 
 class QAction;
@@ -29,6 +31,8 @@ public:
 
     // The outer size as the layouts give it: border, caption and menu bar
     // take 90 twips of the width and 625 of the height, the rest is client area.
+    // Controls that the client area leaves out are hidden, so that they take
+    // no focus and are not reported as showing; a larger area shows them again.
     void setze_aussengroesse(int hoehe, int breite);
     void setze_innengroesse(int breite, int hoehe);
 
@@ -55,7 +59,13 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    QRect ort_in_innen(const QWidget* w) const;
+    void diesseits_des_randes_zeigen(const QRect& flaeche);
+    void jenseits_des_randes_verbergen(QWidget* eltern, const QRect& flaeche);
+    void fokus_weitergeben(QWidget* verborgen);
+
     QWidget* innen_;
+    QList<QPointer<QWidget>> jenseits_des_randes_;
     Schaltflaeche* standardknopf_ = nullptr;
     Schaltflaeche* abbruchknopf_ = nullptr;
     Handler aktiviert_;

@@ -158,6 +158,12 @@ def dunkler_desktop_farben(hf, laeufe):
                          f"marked red in {datei}")
 
 
+def nur_tastatur(hf, laeufe):
+    import tastatur  # connects to the accessibility bus, which only now is there
+
+    tastatur.tabfolge_und_ablage(hf, laeufe)
+
+
 # name, today as "yyyy-mm-dd", scenario
 SZENARIEN = (
     ("start_und_ende", "2001-05-31", start_und_ende),
@@ -170,6 +176,7 @@ SZENARIEN = (
     ("infofenster", "2001-05-31", infofenster),
     ("doppelte_skala", "2001-05-31", doppelte_skala),
     ("dunkler_desktop", "2001-05-31", dunkler_desktop_farben),
+    ("tastatur", "2001-05-31", nur_tastatur),
 )
 
 SZENARIEN += grenzfaelle.SZENARIEN

@@ -29,6 +29,7 @@ public:
             throw Fehler(521, "Gesperrt.");
         zwischenablage = text;
     }
+    std::string zwischenablage_text() override { return zwischenablage; }
     void beschaeftigt(bool an) override
     {
         beschaeftigt_an = an;

@@ -1,0 +1,65 @@
+// The month grid by keyboard: the arrow keys, Home and End choose a day as a
+// press on its cell would, also across the month's edges.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "datum/kalender.h"
+#include "haupt_form/ausgeschrieben.h"
+#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/text.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<Datum> ziel_von(const Datum& d, Rasterrahmen::Schritt schritt)
+{
+    using S = Rasterrahmen::Schritt;
+    switch (schritt) {
+    case S::zurueck:
+        return Datum::aus_tageszahl(d.tageszahl() - 1);
+    case S::vor:
+        return Datum::aus_tageszahl(d.tageszahl() + 1);
+    case S::zeile_hoch:
+        return Datum::aus_tageszahl(d.tageszahl() - 7);
+    case S::zeile_runter:
+        return Datum::aus_tageszahl(d.tageszahl() + 7);
+    case S::anfang:
+        return Datum::aus_teilen(d.jahr(), d.monat(), 1);
+    case S::ende:
+        return Datum::aus_teilen(d.jahr(), d.monat(), monatslaenge(d.jahr(), d.monat()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A step that would leave 01.01.100 .. 31.12.9999 does nothing.
+void Zeitfuchs_Haupt_Form::k_frame7_KeyDown(Rasterrahmen::Schritt schritt)
+{
+    if (const std::optional<Datum> ziel = ziel_von(datum_aus_text(z.aktuelles_datum), schritt))
+        tag_ansteuern(*ziel);
+}
+
+// As "Zeigen" does with a date: in the shown month the highlight moves, in
+// another the scroll bars lay that month out.
+void Zeitfuchs_Haupt_Form::tag_ansteuern(const Datum& ziel)
+{
+    fehler_melden_bewacht([this, &ziel] {
+        markierung_aufheben();
+        z.aktuelles_datum = datum_format(ziel, "dd.mm.yyyy");
+        datum_anzeigen();
+        monat_aufbauen();
+    });
+}
+
+// The grid speaks for the current day: its name is that day's full date, so a
+// screen reader hears each new day, and its focus frame stands around that
+// day's cell.
+void Zeitfuchs_Haupt_Form::raster_beschreiben()
+{
+    const Datum d = datum_aus_text(z.aktuelles_datum);
+    const QString name = qt_text(ausgeschrieben(d));
+    if (k_frame7->accessibleName() != name)
+        k_frame7->setAccessibleName(name);
+    k_frame7->setze_aktuelles(k_l_tage.at(raster::zelle_von_tag(d.tag(), z.versatz)));
+}

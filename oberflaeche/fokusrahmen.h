@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+
+// The frame that shows which control, or which part of it, has the focus:
+// a line of the selection colour along the inside of `ort`, two pixels wide.
+void fokusrahmen_zeichnen(QPainter& maler, const QRect& ort);
