@@ -2,6 +2,8 @@
 
 #include "oberflaeche/text.h"
 
+#include <QLabel>
+
 Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
     : QComboBox(eltern)
 {
@@ -18,4 +20,13 @@ void Auswahlliste::hinzufuegen(std::string_view eintrag)
 std::string Auswahlliste::gewaehlter_text() const
 {
     return std_text(currentText());
+}
+
+void Auswahlliste::benennen(std::string_view name)
+{
+    setAccessibleName(qt_text(name));
+    auto* beschriftung = new QLabel(qt_text(name), parentWidget());
+    beschriftung->setObjectName(objectName() + QStringLiteral("_name"));
+    beschriftung->setBuddy(this);
+    beschriftung->hide();
 }
