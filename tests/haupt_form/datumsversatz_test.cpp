@@ -1,6 +1,8 @@
 // The date a number of days after or before the current date.
 #include "fenster_fixture.h"
 
+#include <ostream>
+
 namespace {
 
 enum class Richtung { keine, in, vor };
@@ -14,6 +16,11 @@ struct Versatz {
     const char* ergebnis;
     bool bereichsmeldung;
 };
+
+void PrintTo(const Versatz& v, std::ostream* aus)
+{
+    *aus << v.fall;
+}
 
 class VersatzTest : public HauptFormTest, public ::testing::WithParamInterface<Versatz> {};
 
