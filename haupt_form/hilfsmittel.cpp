@@ -8,6 +8,7 @@
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/bildlaufleiste.h"
 #include "oberflaeche/optionsfeld.h"
+#include "oberflaeche/schaltflaeche.h"
 #include "oberflaeche/text.h"
 #include "oberflaeche/textfeld.h"
 
@@ -37,12 +38,19 @@ void Zeitfuchs_Haupt_Form::hilfsmitteln_beschreiben()
         {k_t_in_vor, "Anzahl der Tage"},
         {k_o_nächstes, "nächstes"},
         {k_o_letztes, "oder letztes"},
-        {k_k_ausw_tag, "Tag des Monats"},
-        {k_k_ausw_monat, "Monat"},
-        {k_k_ausw_wotag, "Wochentag"},
     };
     for (const auto& [steuerelement, name] : namen)
         steuerelement->setAccessibleName(qt_text(name));
+    k_k_ausw_tag->benennen("Tag des Monats");
+    k_k_ausw_monat->benennen("Monat");
+    k_k_ausw_wotag->benennen("Wochentag");
+
+    // Three buttons read "Zeigen"; what each shows tells them apart.
+    k_c_zeigen1->setAccessibleDescription(QStringLiteral("Zeigt das Datum aus Tag, Monat und Jahr der Direkteingabe"));
+    k_c_zeigen2->setAccessibleDescription(
+        QStringLiteral("Zeigt das Datum, das die eingegebene Anzahl Tage nach oder vor dem aktuellen liegt"));
+    k_c_zeigen3->setAccessibleDescription(
+        QStringLiteral("Zeigt das nächste oder letzte Datum, an dem der gewählte Tag auf den gewählten Wochentag fällt"));
 
     k_sh_jahr->setAccessibleDescription(QStringLiteral("Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre"));
     k_sh_monat->setAccessibleDescription(QStringLiteral("Blättert im Kalender um einen Monat, Seitenschritt drei Monate"));

@@ -46,10 +46,12 @@ void Zeitfuchs_Haupt_Form::markieren(int zelle)
 {
     k_l_tage.at(zelle)->setze_hintergrund(farbe::cyan);
     k_l_tage.at(zelle)->setze_rahmen(true);
+    k_l_tage.at(zelle)->setze_ausgewaehlt(true);
 }
 
 void Zeitfuchs_Haupt_Form::markierung_aufheben()
 {
     k_l_tage.at(z.markiert)->setze_hintergrund(farbe::hellgrau);
     k_l_tage.at(z.markiert)->setze_rahmen(false);
+    k_l_tage.at(z.markiert)->setze_ausgewaehlt(false);
 }

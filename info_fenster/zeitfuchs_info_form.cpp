@@ -66,6 +66,8 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
 
     Info_c_ok = new Schaltflaeche(Frame1, QStringLiteral("Info_c_ok"), "OK", {2250, 6255, 1185, 330});
     Info_c_ok->setFont(sans_serif());
+    // Esc closes the window the way OK does.
+    setze_abbruchknopf(Info_c_ok);
 }
 
 void Zeitfuchs_Info_Form::Info_c_ok_Click()

@@ -89,6 +89,8 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
     new Linie(Frame1, nummeriert("Line1", 1), 9045, 5850, 135, 5850);
     Info_c_ok = new Schaltflaeche(Frame1, QStringLiteral("Info_c_ok"), "OK", {3960, 5940, 1365, 375});
     Info_c_ok->setFont(sans_serif(9.75, true));
+    // Esc closes the window the way OK does.
+    setze_abbruchknopf(Info_c_ok);
 }
 
 void Zeitfuchs_Produkte_Form::ereignisse_verbinden()

@@ -4,6 +4,7 @@
 #include "oberflaeche/text.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QPalette>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -54,4 +55,13 @@ void Auswahlliste::paintEvent(QPaintEvent*)
     // The label shows the chosen item only for a list that cannot be typed into.
     option.editable = false;
     maler.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void Auswahlliste::benennen(std::string_view name)
+{
+    setAccessibleName(qt_text(name));
+    auto* beschriftung = new QLabel(qt_text(name), parentWidget());
+    beschriftung->setObjectName(objectName() + QStringLiteral("_name"));
+    beschriftung->setBuddy(this);
+    beschriftung->hide();
 }

@@ -1,8 +1,10 @@
 #include "oberflaeche/bezeichnung.h"
 
+#include "oberflaeche/barrierefreiheit.h"
 #include "oberflaeche/farben.h"
 #include "oberflaeche/text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -33,6 +35,7 @@ Bezeichnung::Bezeichnung(QWidget* eltern, const QString& name, std::string_view 
                          Ausrichtung ausrichtung)
     : QLabel(eltern)
 {
+    bezeichnungen_zugaenglich_machen();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setText(qt_text(text));
@@ -82,6 +85,16 @@ void Bezeichnung::setze_rahmen(bool einfach)
 bool Bezeichnung::hat_rahmen() const
 {
     return frameShape() != QFrame::NoFrame;
+}
+
+void Bezeichnung::setze_ausgewaehlt(bool ausgewaehlt)
+{
+    if (ausgewaehlt_ == ausgewaehlt)
+        return;
+    ausgewaehlt_ = ausgewaehlt;
+    // Over AT-SPI this arrives as the change of the selected state.
+    QAccessibleEvent ereignis(this, QAccessible::Selection);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 void Bezeichnung::beim_druecken(Handler handler)

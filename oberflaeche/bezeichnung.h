@@ -29,6 +29,10 @@ public:
     void setze_textfarbe(std::uint32_t rgb);
     void setze_rahmen(bool einfach);
     bool hat_rahmen() const;
+    // The highlighted day: assistive technology hears it as selected, and
+    // hears of each change.
+    void setze_ausgewaehlt(bool ausgewaehlt);
+    bool ist_ausgewaehlt() const { return ausgewaehlt_; }
 
     // MouseDown of any button, DblClick, and Click of the left button.
     void beim_druecken(Handler handler);
@@ -58,6 +62,7 @@ private:
     Handler geklickt_;
     Handler abgelegt_;
     QPixmap ziehsymbol_;
+    bool ausgewaehlt_ = false;
     bool ziehen_vorgemerkt_ = false;
     QPoint druckpunkt_;
 };

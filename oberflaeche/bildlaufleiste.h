@@ -6,8 +6,10 @@
 #include <QScrollBar>
 
 // A horizontal scroll bar. Change is raised by arrows, track clicks and the
-// release of the thumb (not while it is dragged), and by a set from code that
-// changes the value, nested inside the set.
+// release of the thumb (not while it is dragged), by the keys, and by a set
+// from code that changes the value, nested inside the set. The keys run the
+// way the arrows do: Left and Up back, Right and Down on, Page Up and Page
+// Down the large step.
 class Bildlaufleiste : public QScrollBar {
     Q_OBJECT
 
@@ -24,4 +26,7 @@ public:
 
     void setze_wert(int wert);
     void bei_aenderung(Handler handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };

@@ -26,6 +26,16 @@ Qt::WindowFlags fensterart(Fenster::Rand rand)
     return Qt::Dialog | gemeinsam;
 }
 
+// Enter on either key, also with Shift, Ctrl or Alt held: a control that needs
+// such a combination has taken the key before its window sees it.
+bool ist_eingabe(const QKeyEvent& ereignis)
+{
+    const Qt::KeyboardModifiers erlaubt =
+        Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    const bool taste = ereignis.key() == Qt::Key_Return || ereignis.key() == Qt::Key_Enter;
+    return taste && (ereignis.modifiers() & ~erlaubt) == Qt::NoModifier;
+}
+
 }  // namespace
 
 Fenster::Fenster(QWidget* eigentuemer, const QString& name, std::string_view titel, Rand rand)
@@ -175,9 +185,7 @@ void Fenster::modal_zeigen()
 void Fenster::keyPressEvent(QKeyEvent* ereignis)
 {
     // A focused button has taken Enter itself before it gets here.
-    const bool eingabe = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
-    if (eingabe && ereignis->modifiers() == Qt::NoModifier && standardknopf_ != nullptr &&
-        standardknopf_->isVisible()) {
+    if (ist_eingabe(*ereignis) && standardknopf_ != nullptr && standardknopf_->isVisible()) {
         standardknopf_->click();
         return;
     }

@@ -21,6 +21,7 @@ from laeufe import Laeufe
 from programm import faketime_bibliothek
 from sitzung import Sitzung
 from szenarien import SZENARIEN
+from zugang import SZENARIEN as ZUGANG_SZENARIEN
 
 UEBERSPRUNGEN = 77
 
@@ -81,7 +82,7 @@ def main(argumente):
         # The accessibility library connects on import, so only now.
         import baum
 
-        for name, heute, szenario in SZENARIEN:
+        for name, heute, szenario in SZENARIEN + ZUGANG_SZENARIEN:
             beginn = time.monotonic()
             try:
                 durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario)

@@ -1,6 +1,8 @@
 // Paging through months and years with the scroll bars.
 #include "fenster_fixture.h"
 
+#include <ostream>
+
 namespace {
 
 struct Blaettern {
@@ -13,6 +15,11 @@ struct Blaettern {
     const char* headline;
     int zelle;
 };
+
+void PrintTo(const Blaettern& b, std::ostream* aus)
+{
+    *aus << b.fall;
+}
 
 class BlaetternTest : public HauptFormTest, public ::testing::WithParamInterface<Blaettern> {};
 

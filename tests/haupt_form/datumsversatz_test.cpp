@@ -21,6 +21,11 @@ struct Versatz {
     bool bereichsmeldung;
 };
 
+void PrintTo(const Versatz& v, std::ostream* aus)
+{
+    *aus << v.fall;
+}
+
 class VersatzTest : public HauptFormTest, public ::testing::WithParamInterface<Versatz> {};
 
 }  // namespace

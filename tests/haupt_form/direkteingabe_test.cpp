@@ -1,6 +1,8 @@
 // Direct entry of a date, and "Heute".
 #include "fenster_fixture.h"
 
+#include <ostream>
+
 namespace {
 
 struct Normalisierung {
@@ -10,6 +12,11 @@ struct Normalisierung {
     const char* monat;
     const char* jahr;
 };
+
+void PrintTo(const Normalisierung& n, std::ostream* aus)
+{
+    *aus << n.fall;
+}
 
 class NormalisierungTest : public HauptFormTest, public ::testing::WithParamInterface<Normalisierung> {};
 
@@ -71,6 +78,11 @@ struct Eingabe {
     const char* jahr;
     const char* ergebnis;
 };
+
+void PrintTo(const Eingabe& e, std::ostream* aus)
+{
+    *aus << e.fall;
+}
 
 class ZeigenTest : public HauptFormTest, public ::testing::WithParamInterface<Eingabe> {};
 

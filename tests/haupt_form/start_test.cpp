@@ -3,6 +3,8 @@
 
 #include "oberflaeche/masse.h"
 
+#include <ostream>
+
 namespace {
 
 // The captions of all 37 cells for a month of `laenge` days whose first day
@@ -25,6 +27,11 @@ struct Start {
     std::vector<std::string> wochen;
     int tag_zaehler;
 };
+
+void PrintTo(const Start& s, std::ostream* aus)
+{
+    *aus << s.fall;
+}
 
 class StartTest : public HauptFormTest, public ::testing::WithParamInterface<Start> {};
 

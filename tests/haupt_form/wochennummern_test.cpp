@@ -1,6 +1,8 @@
 // The headline and the program's own week-number rule, shown month by month.
 #include "fenster_fixture.h"
 
+#include <ostream>
+
 namespace {
 
 struct Woche {
@@ -9,6 +11,11 @@ struct Woche {
     const char* headline;
     std::vector<std::string> wochen;
 };
+
+void PrintTo(const Woche& w, std::ostream* aus)
+{
+    *aus << w.fall;
+}
 
 class WochennummernTest : public HauptFormTest, public ::testing::WithParamInterface<Woche> {};
 

@@ -1,6 +1,8 @@
 // The search for the next or last date on which a day falls on a weekday.
 #include "fenster_fixture.h"
 
+#include <ostream>
+
 namespace {
 
 constexpr int egal = 0;
@@ -18,6 +20,11 @@ struct Suche {
     int wochentag;
     const char* ergebnis;
 };
+
+void PrintTo(const Suche& s, std::ostream* aus)
+{
+    *aus << s.fall;
+}
 
 class SucheTest : public HauptFormTest, public ::testing::WithParamInterface<Suche> {};
 
@@ -68,6 +75,11 @@ struct Unmoeglich {
     int monat;
     const char* meldung;
 };
+
+void PrintTo(const Unmoeglich& u, std::ostream* aus)
+{
+    *aus << u.fall;
+}
 
 class UnmoeglichTest : public HauptFormTest, public ::testing::WithParamInterface<Unmoeglich> {};
 

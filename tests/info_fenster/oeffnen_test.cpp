@@ -4,12 +4,13 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <ostream>
 #include <tuple>
 
 namespace {
 
 enum class Weg { info_knopf, info_menue, produkte_menue };
-enum class Schliessen { ok, schliessfeld };
+enum class Schliessen { ok, schliessfeld, esc };
 
 struct Oeffnung {
     const char* name;
@@ -22,6 +23,29 @@ const Oeffnung oeffnungen[] = {
     {"InfoMenue", Weg::info_menue, "Zeitfuchs_Info_Form"},
     {"ProdukteMenue", Weg::produkte_menue, "Zeitfuchs_Produkte_Form"},
 };
+
+const char* schliessen_name(Schliessen schliessen)
+{
+    switch (schliessen) {
+    case Schliessen::ok:
+        return "Ok";
+    case Schliessen::schliessfeld:
+        return "Schliessfeld";
+    case Schliessen::esc:
+        break;
+    }
+    return "Esc";
+}
+
+void PrintTo(const Oeffnung& oeffnung, std::ostream* aus)
+{
+    *aus << oeffnung.name;
+}
+
+void PrintTo(Schliessen schliessen, std::ostream* aus)
+{
+    *aus << schliessen_name(schliessen);
+}
 
 Fenster* fenster_namens(const char* name)
 {
@@ -77,10 +101,18 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
             zelle(i)->setze_text("");
             zelle(i)->setze_hintergrund(farbe::hellgrau);
         }
-        if (schliessen == Schliessen::ok)
+        switch (schliessen) {
+        case Schliessen::ok:
             QTest::mouseClick(fenster->findChild<Schaltflaeche*>(QStringLiteral("Info_c_ok")), Qt::LeftButton);
-        else
+            break;
+        case Schliessen::schliessfeld:
             fenster->close();
+            break;
+        case Schliessen::esc:
+            // With the focus on OK, which leaves Esc to its window.
+            QTest::keyClick(fenster->findChild<Schaltflaeche*>(QStringLiteral("Info_c_ok")), Qt::Key_Escape);
+            break;
+        }
         // A window that ignores its OK would keep the loop, and the test, waiting.
         offen_geblieben = fenster->isVisible();
         if (offen_geblieben)
@@ -102,13 +134,14 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
 std::string fallname(const ::testing::TestParamInfo<OeffnenTest::ParamType>& fall)
 {
     const auto& [oeffnung, schliessen] = fall.param;
-    return std::string(oeffnung.name) + (schliessen == Schliessen::ok ? "_Ok" : "_Schliessfeld");
+    return std::string(oeffnung.name) + "_" + schliessen_name(schliessen);
 }
 
 INSTANTIATE_TEST_SUITE_P(InfoFenster,
                          OeffnenTest,
                          ::testing::Combine(::testing::ValuesIn(oeffnungen),
-                                            ::testing::Values(Schliessen::ok, Schliessen::schliessfeld)),
+                                            ::testing::Values(Schliessen::ok, Schliessen::schliessfeld,
+                                                              Schliessen::esc)),
                          fallname);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct Verweisfall {
     // The link's caption is part of the address, so it shows where it leads.
     bool nennt_ziel;
 };
+
+void PrintTo(const Verweisfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
 
 std::string s(std::string_view text)
 {

@@ -1,0 +1,50 @@
+#include "oberflaeche/barrierefreiheit.h"
+
+#include "oberflaeche/bezeichnung.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// Reads a label as Qt's own interface does (its caption, read-only text) and
+// adds the selected state.
+class BezeichnungZugang : public QAccessibleWidget {
+public:
+    explicit BezeichnungZugang(Bezeichnung* bezeichnung) : QAccessibleWidget(bezeichnung, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return bezeichnung()->text();
+        return QAccessibleWidget::text(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        zustand.selected = bezeichnung()->ist_ausgewaehlt();
+        return zustand;
+    }
+
+private:
+    Bezeichnung* bezeichnung() const { return static_cast<Bezeichnung*>(widget()); }
+};
+
+QAccessibleInterface* zugang(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String(Bezeichnung::staticMetaObject.className()))
+        return new BezeichnungZugang(static_cast<Bezeichnung*>(objekt));
+    return nullptr;
+}
+
+}  // namespace
+
+void bezeichnungen_zugaenglich_machen()
+{
+    static bool eingerichtet = false;
+    if (eingerichtet)
+        return;
+    eingerichtet = true;
+    QAccessible::installFactory(zugang);
+}
