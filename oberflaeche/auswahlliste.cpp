@@ -2,6 +2,7 @@
 
 #include "oberflaeche/text.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 
 Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
@@ -25,6 +26,8 @@ std::string Auswahlliste::gewaehlter_text() const
 void Auswahlliste::benennen(std::string_view name)
 {
     setAccessibleName(qt_text(name));
+    // The open list of items takes the focus, and is named the same.
+    view()->setAccessibleName(qt_text(name));
     auto* beschriftung = new QLabel(qt_text(name), parentWidget());
     beschriftung->setObjectName(objectName() + QStringLiteral("_name"));
     beschriftung->setBuddy(this);
