@@ -9,6 +9,8 @@ from hauptfenster import TITEL as HAUPTFENSTER
 from szenarien import INFOFENSTER, info_oeffnen, warte_auf_zwischenablage
 from warten import Fehlschlag, warte_auf, warte_bis
 
+PRODUKTFENSTER = "Weitere Quellwerk Produkte"
+
 # What each list of the weekday search chooses, left to right.
 LISTEN = ("Tag des Monats", "Monat", "Wochentag")
 
@@ -27,6 +29,15 @@ def gehoert(knoten):
     beschriftungen = [rel.getTarget(k).name for rel in acc.getRelationSet()
                       if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY for k in range(rel.getNTargets())]
     return [acc.name, acc.description, *beschriftungen]
+
+
+def unbenannt(knoten):
+    """The controls below `knoten` that take the focus and have neither a
+    name nor a label: nothing a screen reader could call them."""
+    import pyatspi
+
+    return [f"{k.rolle} at {k.rechteck()}" for k in knoten.nachfahren()
+            if _acc(k).getState().contains(pyatspi.STATE_FOCUSABLE) and not (k.name or gehoert(k)[2:])]
 
 
 def ausgewaehlte_tage(hf):
@@ -112,6 +123,21 @@ def vorlesen_steuerelemente(hf, _):
     warte_auf(lambda: ausgewaehlte_tage(hf), ["15"], "day cells in the selected state after a click")
 
 
+def vorlesen_namen(hf, _):
+    """Every control that takes the focus is named, in the main window and in
+    the products window, which Esc then closes."""
+    hf.erweitern()
+    if fehlend := unbenannt(hf.fenster):
+        raise Fehlschlag(f"controls without a name in the main window: {fehlend}")
+    eingabe.klicke(hf.fenster.einziger("menu item", "weitere Produkte").mitte())
+    hf.programm.warte_auf_fenster(PRODUKTFENSTER)
+    produkte = hf.anwendung.fenster(PRODUKTFENSTER)
+    if fehlend := unbenannt(produkte):
+        raise Fehlschlag(f"controls without a name in the products window: {fehlend}")
+    eingabe.taste(produkte.knopf("OK").mitte(), "Escape")
+    warte_auf(lambda: hf.programm.sichtbare_fenster(PRODUKTFENSTER), [], "products window closed by Esc")
+
+
 def vorlesen_ergebnisse(hf, _):
     """The day difference and the date offset's result are read out when
     they change."""
@@ -164,6 +190,7 @@ def tasten_ohne_maus(hf, _):
 # name, today as "yyyy-mm-dd", scenario
 SZENARIEN = (
     ("vorlesen_steuerelemente", "2001-05-31", vorlesen_steuerelemente),
+    ("vorlesen_namen", "2001-05-31", vorlesen_namen),
     ("vorlesen_ergebnisse", "2001-05-31", vorlesen_ergebnisse),
     ("tasten_ohne_maus", "2001-05-31", tasten_ohne_maus),
 )
