@@ -89,6 +89,16 @@ class Mithoerer:
 
         return warte_bis(gehoerte, lambda liste: any(passt(*e) for e in liste), f"screen reader told of {was}")
 
+    def warte_auf_namen(self, name, was):
+        """Waits until a control is renamed `name`, as a label is by a new caption."""
+        self.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and quelle == name,
+                       f"{was} {name!r}")
+
+    def warte_auf_auswahl(self, name, ausgewaehlt):
+        """Waits until the control `name` gains or loses the selected state."""
+        self.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
+                       (quelle, an) == (name, int(ausgewaehlt)), f"{name!r} selected: {ausgewaehlt}")
+
     def beenden(self):
         self._registry.deregisterEventListener(self._hoeren, *self.ARTEN)
 
@@ -112,12 +122,9 @@ def vorlesen_steuerelemente(hf, _):
     mithoerer = Mithoerer()
     try:
         eingabe.klicke(hf.tageszelle(15).mitte())
-        mithoerer.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
-                            (quelle, an) == ("15", 1), "day 15 selected")
-        mithoerer.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
-                            (quelle, an) == ("31", 0), "day 31 no longer selected")
-        mithoerer.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and
-                            quelle == "15. Mai 2001", "the new headline")
+        mithoerer.warte_auf_auswahl("15", True)
+        mithoerer.warte_auf_auswahl("31", False)
+        mithoerer.warte_auf_namen("15. Mai 2001", "the new headline")
     finally:
         mithoerer.beenden()
     warte_auf(lambda: ausgewaehlte_tage(hf), ["15"], "day cells in the selected state after a click")
@@ -147,16 +154,14 @@ def vorlesen_ergebnisse(hf, _):
     try:
         for tag, beschriftung in ((4, "Datum1:"), (10, "Datum2:")):
             eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "label").mitte())
-        mithoerer.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and
-                            quelle == " 6", "the day difference")
+        mithoerer.warte_auf_namen(" 6", "the day difference")
 
         tage = hf.versatz.einziger("text", beschreibung="day count box")
         eingabe.klicke(tage.mitte())
         eingabe.tippe(tage.mitte(), "10")
         eingabe.klicke(hf.versatz.rechts_von("oder vor", "radio button").mitte())
         eingabe.klicke(hf.versatz.knopf("Zeigen").mitte())
-        mithoerer.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and
-                            quelle == "30. April 2001", "the headline after the date offset")
+        mithoerer.warte_auf_namen("30. April 2001", "the headline after the date offset")
         mithoerer.warte_auf(lambda art, _quelle, _an, text: art.startswith("object:text-changed:insert") and
                             text is not None and "-10" in text, "the day count written as \"-10\"")
     finally:
