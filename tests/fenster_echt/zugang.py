@@ -99,7 +99,10 @@ class Mithoerer:
         self.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
                        (quelle, an) == (name, int(ausgewaehlt)), f"{name!r} selected: {ausgewaehlt}")
 
-    def beenden(self):
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
         self._registry.deregisterEventListener(self._hoeren, *self.ARTEN)
 
 
@@ -119,14 +122,11 @@ def vorlesen_steuerelemente(hf, _):
         raise Fehlschlag(f"the three Zeigen buttons are not told apart: {[gehoert(k) for k in zeigen]}")
 
     warte_auf(lambda: ausgewaehlte_tage(hf), ["31"], "day cells in the selected state")
-    mithoerer = Mithoerer()
-    try:
+    with Mithoerer() as mithoerer:
         eingabe.klicke(hf.tageszelle(15).mitte())
         mithoerer.warte_auf_auswahl("15", True)
         mithoerer.warte_auf_auswahl("31", False)
         mithoerer.warte_auf_namen("15. Mai 2001", "the new headline")
-    finally:
-        mithoerer.beenden()
     warte_auf(lambda: ausgewaehlte_tage(hf), ["15"], "day cells in the selected state after a click")
 
 
@@ -150,8 +150,7 @@ def vorlesen_ergebnisse(hf, _):
     they change."""
     hf.warte_auf_ueberschrift("31. Mai 2001")
     hf.erweitern()
-    mithoerer = Mithoerer()
-    try:
+    with Mithoerer() as mithoerer:
         for tag, beschriftung in ((4, "Datum1:"), (10, "Datum2:")):
             eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "label").mitte())
         mithoerer.warte_auf_namen(" 6", "the day difference")
@@ -164,8 +163,6 @@ def vorlesen_ergebnisse(hf, _):
         mithoerer.warte_auf_namen("30. April 2001", "the headline after the date offset")
         mithoerer.warte_auf(lambda art, _quelle, _an, text: art.startswith("object:text-changed:insert") and
                             text is not None and "-10" in text, "the day count written as \"-10\"")
-    finally:
-        mithoerer.beenden()
 
 
 def tasten_ohne_maus(hf, _):
