@@ -84,6 +84,8 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
         p_l_produktdown[i] = link;
 
         i_t_produkt[i] = new Textbereich(Frame1, QStringLiteral("i_t_produkt%1").arg(nummer), plaetze[i].beschreibung);
+        // A screen reader names the description box after the title above it.
+        titel->setBuddy(i_t_produkt[i]);
     }
 
     new Linie(Frame1, nummeriert("Line1", 1), 9045, 5850, 135, 5850);

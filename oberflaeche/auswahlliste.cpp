@@ -60,6 +60,8 @@ void Auswahlliste::paintEvent(QPaintEvent*)
 void Auswahlliste::benennen(std::string_view name)
 {
     setAccessibleName(qt_text(name));
+    // The open list of items takes the focus, and is named the same.
+    view()->setAccessibleName(qt_text(name));
     auto* beschriftung = new QLabel(qt_text(name), parentWidget());
     beschriftung->setObjectName(objectName() + QStringLiteral("_name"));
     beschriftung->setBuddy(this);

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Reads a label as Qt's own interface does (its caption, read-only text) and
-// adds the selected state.
+// Reads a label as Qt's own interface does (its caption, read-only text, the
+// control it labels) and adds the selected state.
 class BezeichnungZugang : public QAccessibleWidget {
 public:
     explicit BezeichnungZugang(Bezeichnung* bezeichnung) : QAccessibleWidget(bezeichnung, QAccessible::StaticText) {}
@@ -25,6 +25,15 @@ public:
         zustand.readOnly = true;
         zustand.selected = bezeichnung()->ist_ausgewaehlt();
         return zustand;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation welche) const override
+    {
+        auto beziehungen = QAccessibleWidget::relations(welche);
+        if ((welche & QAccessible::Labelled) && bezeichnung()->buddy() != nullptr)
+            beziehungen.append({QAccessible::queryAccessibleInterface(bezeichnung()->buddy()), QAccessible::Labelled});
+        return beziehungen;
     }
 
 private:

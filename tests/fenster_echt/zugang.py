@@ -9,6 +9,8 @@ from hauptfenster import TITEL as HAUPTFENSTER
 from szenarien import INFOFENSTER, info_oeffnen, warte_auf_zwischenablage
 from warten import Fehlschlag, warte_auf, warte_bis
 
+PRODUKTFENSTER = "Weitere Quellwerk Produkte"
+
 # What each list of the weekday search chooses, left to right.
 LISTEN = ("Tag des Monats", "Monat", "Wochentag")
 
@@ -27,6 +29,15 @@ def gehoert(knoten):
     beschriftungen = [rel.getTarget(k).name for rel in acc.getRelationSet()
                       if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY for k in range(rel.getNTargets())]
     return [acc.name, acc.description, *beschriftungen]
+
+
+def unbenannt(knoten):
+    """The controls below `knoten` that take the focus and have neither a
+    name nor a label: nothing a screen reader could call them."""
+    import pyatspi
+
+    return [f"{k.rolle} at {k.rechteck()}" for k in knoten.nachfahren()
+            if _acc(k).getState().contains(pyatspi.STATE_FOCUSABLE) and not (k.name or gehoert(k)[2:])]
 
 
 def ausgewaehlte_tage(hf):
@@ -78,7 +89,20 @@ class Mithoerer:
 
         return warte_bis(gehoerte, lambda liste: any(passt(*e) for e in liste), f"screen reader told of {was}")
 
-    def beenden(self):
+    def warte_auf_namen(self, name, was):
+        """Waits until a control is renamed `name`, as a label is by a new caption."""
+        self.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and quelle == name,
+                       f"{was} {name!r}")
+
+    def warte_auf_auswahl(self, name, ausgewaehlt):
+        """Waits until the control `name` gains or loses the selected state."""
+        self.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
+                       (quelle, an) == (name, int(ausgewaehlt)), f"{name!r} selected: {ausgewaehlt}")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
         self._registry.deregisterEventListener(self._hoeren, *self.ARTEN)
 
 
@@ -98,18 +122,27 @@ def vorlesen_steuerelemente(hf, _):
         raise Fehlschlag(f"the three Zeigen buttons are not told apart: {[gehoert(k) for k in zeigen]}")
 
     warte_auf(lambda: ausgewaehlte_tage(hf), ["31"], "day cells in the selected state")
-    mithoerer = Mithoerer()
-    try:
+    with Mithoerer() as mithoerer:
         eingabe.klicke(hf.tageszelle(15).mitte())
-        mithoerer.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
-                            (quelle, an) == ("15", 1), "day 15 selected")
-        mithoerer.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
-                            (quelle, an) == ("31", 0), "day 31 no longer selected")
-        mithoerer.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and
-                            quelle == "15. Mai 2001", "the new headline")
-    finally:
-        mithoerer.beenden()
+        mithoerer.warte_auf_auswahl("15", True)
+        mithoerer.warte_auf_auswahl("31", False)
+        mithoerer.warte_auf_namen("15. Mai 2001", "the new headline")
     warte_auf(lambda: ausgewaehlte_tage(hf), ["15"], "day cells in the selected state after a click")
+
+
+def vorlesen_namen(hf, _):
+    """Every control that takes the focus is named, in the main window and in
+    the products window, which Esc then closes."""
+    hf.erweitern()
+    if fehlend := unbenannt(hf.fenster):
+        raise Fehlschlag(f"controls without a name in the main window: {fehlend}")
+    eingabe.klicke(hf.fenster.einziger("menu item", "weitere Produkte").mitte())
+    hf.programm.warte_auf_fenster(PRODUKTFENSTER)
+    produkte = hf.anwendung.fenster(PRODUKTFENSTER)
+    if fehlend := unbenannt(produkte):
+        raise Fehlschlag(f"controls without a name in the products window: {fehlend}")
+    eingabe.taste(produkte.knopf("OK").mitte(), "Escape")
+    warte_auf(lambda: hf.programm.sichtbare_fenster(PRODUKTFENSTER), [], "products window closed by Esc")
 
 
 def vorlesen_ergebnisse(hf, _):
@@ -117,24 +150,19 @@ def vorlesen_ergebnisse(hf, _):
     they change."""
     hf.warte_auf_ueberschrift("31. Mai 2001")
     hf.erweitern()
-    mithoerer = Mithoerer()
-    try:
+    with Mithoerer() as mithoerer:
         for tag, beschriftung in ((4, "Datum1:"), (10, "Datum2:")):
             eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "label").mitte())
-        mithoerer.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and
-                            quelle == " 6", "the day difference")
+        mithoerer.warte_auf_namen(" 6", "the day difference")
 
         tage = hf.versatz.einziger("text", beschreibung="day count box")
         eingabe.klicke(tage.mitte())
         eingabe.tippe(tage.mitte(), "10")
         eingabe.klicke(hf.versatz.rechts_von("oder vor", "radio button").mitte())
         eingabe.klicke(hf.versatz.knopf("Zeigen").mitte())
-        mithoerer.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and
-                            quelle == "30. April 2001", "the headline after the date offset")
+        mithoerer.warte_auf_namen("30. April 2001", "the headline after the date offset")
         mithoerer.warte_auf(lambda art, _quelle, _an, text: art.startswith("object:text-changed:insert") and
                             text is not None and "-10" in text, "the day count written as \"-10\"")
-    finally:
-        mithoerer.beenden()
 
 
 def tasten_ohne_maus(hf, _):
@@ -164,6 +192,7 @@ def tasten_ohne_maus(hf, _):
 # name, today as "yyyy-mm-dd", scenario
 SZENARIEN = (
     ("vorlesen_steuerelemente", "2001-05-31", vorlesen_steuerelemente),
+    ("vorlesen_namen", "2001-05-31", vorlesen_namen),
     ("vorlesen_ergebnisse", "2001-05-31", vorlesen_ergebnisse),
     ("tasten_ohne_maus", "2001-05-31", tasten_ohne_maus),
 )

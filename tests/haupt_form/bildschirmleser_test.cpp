@@ -4,6 +4,7 @@
 // test listens to them.
 #include "fenster_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <set>
 
@@ -53,6 +54,7 @@ TEST_F(BildschirmleserTest, EachListIsLabelledByWhatItChoosesBesideItsValue)
     for (const auto& [name, was] : listen) {
         EXPECT_EQ(text(liste(name), QAccessible::Value), liste(name)->gewaehlter_text()) << name;
         EXPECT_EQ(beschriftet_von(liste(name)), std::vector<std::string>{was}) << name;
+        EXPECT_EQ(text(liste(name)->view(), QAccessible::Name), was) << "the open list of " << name;
     }
     liste("k_k_ausw_wotag")->setCurrentIndex(1);
     EXPECT_EQ(text(liste("k_k_ausw_wotag"), QAccessible::Value), "Montag");
