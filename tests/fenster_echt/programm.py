@@ -104,6 +104,10 @@ class Programm:
         hilfsprozesse.beende(self.prozess)
 
     def fehlerausgabe(self):
-        """Lines the program wrote to stderr."""
+        """Lines the program wrote to stderr, but for the accessibility
+        bridge's note that the registry answered a key event too late: Qt
+        hands every key to the registry first and says so when the answer
+        does not come in time on a loaded machine; the key still arrives."""
         with open(self._fehlerausgabe, errors="replace") as datei:
-            return [z.rstrip("\n") for z in datei if z.strip()]
+            return [z.rstrip("\n") for z in datei
+                    if z.strip() and not z.startswith("QSpiApplication::keyEventError")]
