@@ -10,9 +10,12 @@ void Zeitfuchs_Haupt_Form::ablagefeld_leertaste(Ablagefeld* feld)
 }
 
 // A text that is no date changes nothing and is not reported: the user may
-// have copied anything.
-void Zeitfuchs_Haupt_Form::ablagefeld_text(Ablagefeld* feld, const std::string& text)
+// have copied anything. A line copied from a terminal or an editor brings its
+// line end along, which is no part of the date.
+void Zeitfuchs_Haupt_Form::ablagefeld_text(Ablagefeld* feld, std::string text)
 {
+    while (text.ends_with('\n') || text.ends_with('\r'))
+        text.pop_back();
     if (ist_datum(text))
         datum_eintragen(feld, text);
 }

@@ -85,7 +85,7 @@ private:
     void k_frame7_KeyDown(Rasterrahmen::Schritt schritt);
     void tag_ansteuern(const Datum& ziel);
     void ablagefeld_leertaste(Ablagefeld* feld);
-    void ablagefeld_text(Ablagefeld* feld, const std::string& text);
+    void ablagefeld_text(Ablagefeld* feld, std::string text);
 
     void k_c_zeigen2_Click();
 

@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ablagetext{"blanks instead of leading zeros", " 5. 1.2001", "05.01.2001"},
                       Ablagetext{"the long form", "05. Januar 2001", "05.01.2001"},
                       Ablagetext{"a three-digit year", "1.2.100", "01.02.100"},
+                      Ablagetext{"a line copied with its line end", "15.03.2001\r\n", "15.03.2001"},
                       Ablagetext{"a day the month lacks", "31.02.2001", "hier ablegen"},
                       Ablagetext{"a two-digit year", "5.3.99", "hier ablegen"},
                       Ablagetext{"a word", "Freitag", "hier ablegen"},
