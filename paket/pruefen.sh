@@ -98,18 +98,24 @@ neueste="$(grep -o -m1 '<release version="[^"]*"' "$installiert_metainfo" | cut 
 # --- The package, built as Debian builds it --------------------------------
 
 # dpkg-buildpackage works inside the source tree and writes beside it, so it
-# gets a copy: the files git knows or would take, or the whole tree without
-# this build directory.
+# gets a copy: the files git knows or would take, or the whole tree, in both
+# cases without this build directory.
 kopie="$arbeit/quelle/zeitfuchs"
 mkdir -p "$kopie"
-if git -C "$quelle" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+innen=""
+if [[ "$build" == "$quelle"/* ]]; then
+    innen="${build#"$quelle"/}"
+fi
+if [[ "$(git -C "$quelle" rev-parse --show-toplevel 2>/dev/null)" == "$quelle" ]]; then
     git -C "$quelle" ls-files -z --cached --others --exclude-standard |
         (cd "$quelle" && while IFS= read -r -d '' datei; do
-            [[ -e "$datei" ]] && printf '%s\0' "$datei"
+            if [[ -e "$datei" && (-z "$innen" || "$datei" != "$innen"/*) ]]; then
+                printf '%s\0' "$datei"
+            fi
         done) |
         tar -C "$quelle" --null -T - -cf - | tar -C "$kopie" -xf -
 else
-    tar -C "$quelle" --exclude=.git --exclude="./${build#"$quelle"/}" -cf - . | tar -C "$kopie" -xf -
+    tar -C "$quelle" --exclude=./.git ${innen:+--exclude="./$innen"} -cf - . | tar -C "$kopie" -xf -
 fi
 
 protokoll="$arbeit/dpkg-buildpackage.log"
