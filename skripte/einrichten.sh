@@ -8,27 +8,41 @@ wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZEITFUCHS_BUILD:-$wurzel/build}"
 
 pakete=(
-    cmake g++ make pkg-config
+    build-essential cmake g++ make pkg-config
     qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip imagemagick xdg-utils
     dbus-x11 at-spi2-core python3-pyatspi faketime
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream librsvg2-bin
+    dpkg-dev debhelper lintian file
 )
+# Of devscripts only hardening-check is used; what it recommends (keyrings,
+# upload and mail tools) is not.
+pakete_ohne_empfehlungen=(devscripts)
 
-fehlende=()
-for paket in "${pakete[@]}"; do
-    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" || fehlende+=("$paket")
-done
+fehlend() {
+    local paket
+    for paket in "$@"; do
+        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" || echo "$paket"
+    done
+}
+mapfile -t fehlende < <(fehlend "${pakete[@]}")
+mapfile -t fehlende_ohne_empfehlungen < <(fehlend "${pakete_ohne_empfehlungen[@]}")
 
-if ((${#fehlende[@]})); then
+if ((${#fehlende[@]} + ${#fehlende_ohne_empfehlungen[@]})); then
     als_root=()
     if [[ $(id -u) -ne 0 ]]; then
         als_root=(sudo)
     fi
-    echo "Installiere: ${fehlende[*]}"
+    installieren=("${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y)
+    echo "Installiere: ${fehlende[*]} ${fehlende_ohne_empfehlungen[*]}"
     "${als_root[@]}" apt-get update
-    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${fehlende[@]}"
+    if ((${#fehlende[@]})); then
+        "${installieren[@]}" "${fehlende[@]}"
+    fi
+    if ((${#fehlende_ohne_empfehlungen[@]})); then
+        "${installieren[@]}" --no-install-recommends "${fehlende_ohne_empfehlungen[@]}"
+    fi
 fi
 
 optionen=(-DCMAKE_BUILD_TYPE=Release)
