@@ -18,8 +18,12 @@ std::optional<Datum> Datum::aus_tageszahl(std::int64_t tageszahl) {
     return Bauer::aus_gueltiger_tageszahl(static_cast<std::int32_t>(tageszahl));
 }
 
-Datum Datum::erster() { return Datum(erste_tageszahl, erstes_jahr, 1, 1); }
-Datum Datum::letzter() { return Datum(letzte_tageszahl, letztes_jahr, 12, 31); }
+Datum Datum::erster() { return Datum(erste_tageszahl); }
+Datum Datum::letzter() { return Datum(letzte_tageszahl); }
+
+int Datum::jahr() const { return teile_aus_tageszahl(tageszahl_).jahr; }
+int Datum::monat() const { return static_cast<int>(teile_aus_tageszahl(tageszahl_).monat); }
+int Datum::tag() const { return static_cast<int>(teile_aus_tageszahl(tageszahl_).tag); }
 
 bool ist_schaltjahr(int jahr) { return schaltjahr(jahr); }
 

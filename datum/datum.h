@@ -1,20 +1,17 @@
 #pragma once
 
-#include <bit>
 #include <compare>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
-#include <type_traits>
 
 namespace datum_intern {
 struct Bauer;
 }
 
 // One calendar day of the proleptic Gregorian calendar from 01.01.100 to
-// 31.12.9999. Holds its day count and its calendar parts, so that reading a
-// part after arithmetic costs nothing.
+// 31.12.9999, held as its day count. The parts are computed from the count when
+// they are asked for: the arithmetic then needs nothing but an addition, and a
+// caller that asks for one part pays for no other.
 class Datum {
 public:
     static constexpr int erstes_jahr = 100;
@@ -29,9 +26,9 @@ public:
     static Datum letzter();  // 31.12.9999
 
     std::int32_t tageszahl() const { return tageszahl_; }
-    int jahr() const { return jahr_; }
-    int monat() const { return monat_; }
-    int tag() const { return tag_; }
+    int jahr() const;
+    int monat() const;
+    int tag() const;
 
     friend bool operator==(const Datum& a, const Datum& b) { return a.tageszahl_ == b.tageszahl_; }
     friend auto operator<=>(const Datum& a, const Datum& b) { return a.tageszahl_ <=> b.tageszahl_; }
@@ -40,31 +37,9 @@ private:
     // Builds days already checked by the library, without an optional around them.
     friend struct datum_intern::Bauer;
 
-    Datum(std::int32_t tageszahl, int jahr, int monat, int tag) {
-        static_assert(std::is_trivially_copyable_v<Datum> && sizeof(Datum) == 8);
-        static_assert(offsetof(Datum, tageszahl_) == 0 && offsetof(Datum, jahr_) == 4
-                      && offsetof(Datum, monat_) == 6 && offsetof(Datum, tag_) == 7);
-        if constexpr (std::endian::native == std::endian::little) {
-            // Put together in one register: a new Datum is returned in a register,
-            // and four narrow stores read back by one wide load would stall store
-            // forwarding on every date the library computes.
-            const std::uint64_t roh = std::uint64_t{static_cast<std::uint32_t>(tageszahl)}
-                                      | std::uint64_t{static_cast<std::uint16_t>(jahr)} << 32
-                                      | std::uint64_t{static_cast<std::uint8_t>(monat)} << 48
-                                      | std::uint64_t{static_cast<std::uint8_t>(tag)} << 56;
-            std::memcpy(this, &roh, sizeof roh);
-        } else {
-            tageszahl_ = tageszahl;
-            jahr_ = static_cast<std::int16_t>(jahr);
-            monat_ = static_cast<std::int8_t>(monat);
-            tag_ = static_cast<std::int8_t>(tag);
-        }
-    }
+    explicit Datum(std::int32_t tageszahl) : tageszahl_(tageszahl) {}
 
     std::int32_t tageszahl_;
-    std::int16_t jahr_;
-    std::int8_t monat_;
-    std::int8_t tag_;
 };
 
 bool ist_schaltjahr(int jahr);

@@ -140,7 +140,8 @@ bool feste_form(std::string_view text, Gelesen& g) {
 }
 
 // A text of the fixed shape reads the same with the general reader, so its
-// parts decide at once.
+// parts decide at once. Inline: the fixed shape is read in the caller's frame,
+// and the general reader is one call away.
 inline bool lies(std::string_view text, Gelesen& g) {
     if (feste_form(text, g)) {
         return datum_intern::gueltige_teile(g.jahr, g.monat, g.tag);
@@ -163,33 +164,21 @@ char* jahresziffern(char* p, int jahr) {
     return zwei_ziffern(p, jahr % 100);
 }
 
-}  // namespace
-
-bool ist_datum(std::string_view text) {
-    Gelesen g;
-    return lies(text, g);
+// The canonical text, written most of all.
+std::string datumstext(const Datum& d) {
+    const datum_intern::Teile t = datum_intern::teile_aus_tageszahl(d.tageszahl());
+    char puffer[10];
+    char* p = zwei_ziffern(puffer, static_cast<int>(t.tag));
+    *p++ = '.';
+    p = zwei_ziffern(p, static_cast<int>(t.monat));
+    *p++ = '.';
+    p = jahresziffern(p, t.jahr);
+    return std::string(puffer, p);
 }
 
-Datum datum_aus_text(std::string_view text) {
-    Gelesen g;
-    if (!lies(text, g)) {
-        wirf_kein_datum(text);
-    }
-    return datum_intern::Bauer::aus_gueltigen_teilen(g.jahr, g.monat, g.tag);
-}
-
-std::string datum_format(DatumsAngabe angabe, std::string_view muster) {
-    const Datum& d = angabe.datum();
-    if (muster == "dd.mm.yyyy") {
-        char puffer[10];
-        char* p = zwei_ziffern(puffer, d.tag());
-        *p++ = '.';
-        p = zwei_ziffern(p, d.monat());
-        *p++ = '.';
-        p = jahresziffern(p, d.jahr());
-        return std::string(puffer, p);
-    }
-
+// Every other pattern, element by element. Kept apart, so that its frame stays
+// off the path of the canonical text.
+[[gnu::noinline]] std::string nach_muster(const Datum& d, std::string_view muster) {
     std::string ergebnis;
     ergebnis.reserve(muster.size() + 8);
     char puffer[4];
@@ -220,4 +209,27 @@ std::string datum_format(DatumsAngabe angabe, std::string_view muster) {
         }
     }
     return ergebnis;
+}
+
+}  // namespace
+
+bool ist_datum(std::string_view text) {
+    Gelesen g;
+    return lies(text, g);
+}
+
+Datum datum_aus_text(std::string_view text) {
+    Gelesen g;
+    if (!lies(text, g)) {
+        wirf_kein_datum(text);
+    }
+    return datum_intern::Bauer::aus_gueltigen_teilen(g.jahr, g.monat, g.tag);
+}
+
+std::string datum_format(DatumsAngabe angabe, std::string_view muster) {
+    const Datum& d = angabe.datum();
+    if (muster == "dd.mm.yyyy") {
+        return datumstext(d);
+    }
+    return nach_muster(d, muster);
 }

@@ -69,20 +69,14 @@ constexpr Teile teile_aus_tageszahl(std::int32_t tageszahl) {
     return {jahr, monat, tag};
 }
 
-// The returned Datum travels in a register, which std::optional<Datum> does
-// not; the readers and the arithmetic check first and then build here. Inline,
-// so that a reader or the arithmetic computes the day in one piece.
+// The readers and the arithmetic check first and then build here.
 struct Bauer {
     // Only for parts that pass gueltige_teile.
     static Datum aus_gueltigen_teilen(int jahr, int monat, int tag) {
-        return Datum(tageszahl_aus_teilen(jahr, static_cast<unsigned>(monat), static_cast<unsigned>(tag)), jahr,
-                     monat, tag);
+        return Datum(tageszahl_aus_teilen(jahr, static_cast<unsigned>(monat), static_cast<unsigned>(tag)));
     }
     // Only for erste_tageszahl..letzte_tageszahl.
-    static Datum aus_gueltiger_tageszahl(std::int32_t tageszahl) {
-        const Teile t = teile_aus_tageszahl(tageszahl);
-        return Datum(tageszahl, t.jahr, static_cast<int>(t.monat), static_cast<int>(t.tag));
-    }
+    static Datum aus_gueltiger_tageszahl(std::int32_t tageszahl) { return Datum(tageszahl); }
 };
 
 // 1 = Sunday .. 7 = Saturday. 01.01.1970 was a Thursday; the added multiple of
