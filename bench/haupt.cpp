@@ -1,4 +1,4 @@
-// Each benchmark runs nine times, all of them in random order, and only the
+// Each benchmark runs fifteen times, all of them in random order, and only the
 // aggregates are reported: the date core and its references then share the
 // same load of the machine, and the medians can be set side by side. Flags on
 // the command line come after these and win.
@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    static char wiederholungen[] = "--benchmark_repetitions=9";
+    static char wiederholungen[] = "--benchmark_repetitions=15";
     static char gemischt[] = "--benchmark_enable_random_interleaving=true";
     static char nur_zusammenfassung[] = "--benchmark_report_aggregates_only=true";
     std::vector<char*> argumente{argv[0], wiederholungen, gemischt, nur_zusammenfassung};

@@ -9,9 +9,11 @@
 using namespace datum_intern;
 
 int wochentag(DatumsAngabe datum) { return wochentag_aus_tageszahl(datum.datum().tageszahl()); }
-int tag_von(DatumsAngabe datum) { return datum.datum().tag(); }
-int monat_von(DatumsAngabe datum) { return datum.datum().monat(); }
-int jahr_von(DatumsAngabe datum) { return datum.datum().jahr(); }
+// The weekday search asks for a part at every step: computed here, one call
+// nearer than through Datum.
+int tag_von(DatumsAngabe datum) { return static_cast<int>(teile_aus_tageszahl(datum.datum().tageszahl()).tag); }
+int monat_von(DatumsAngabe datum) { return static_cast<int>(teile_aus_tageszahl(datum.datum().tageszahl()).monat); }
+int jahr_von(DatumsAngabe datum) { return teile_aus_tageszahl(datum.datum().tageszahl()).jahr; }
 
 Datum tage_addieren(DatumsAngabe datum, double tage) {
     // Any count larger than the whole range fails anyway; testing the double
