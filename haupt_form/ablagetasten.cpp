@@ -19,22 +19,3 @@ void Zeitfuchs_Haupt_Form::ablagefeld_text(Ablagefeld* feld, std::string text)
     if (ist_datum(text))
         datum_eintragen(feld, text);
 }
-
-// The keys that the grid and the drop fields take are told where they are
-// used: as the tooltip that the mouse shows, and to screen readers.
-void Zeitfuchs_Haupt_Form::tasten_erklaeren()
-{
-    const QString ablage = QStringLiteral(
-        "einen Tag aus dem Kalender hierher ziehen; Leertaste: das aktuelle Datum, Strg+V: ein Datum aus der "
-        "Zwischenablage");
-    const std::pair<QWidget*, QString> erklaerungen[] = {
-        {k_l_datdiff_1, QStringLiteral("Erstes Datum: ") + ablage},
-        {k_l_datdiff_2, QStringLiteral("Zweites Datum: ") + ablage},
-        {k_frame7, QStringLiteral("Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste "
-                                  "und der letzte Tag des Monats")},
-    };
-    for (const auto& [steuerelement, text] : erklaerungen) {
-        steuerelement->setToolTip(text);
-        steuerelement->setAccessibleDescription(text);
-    }
-}

@@ -41,4 +41,7 @@ void Zeitfuchs_Haupt_Form::blaettern(Ziel ziel_bauen)
     monat_auslegen(z.datum_text, z.pruef_text);
     z.aktuelles_datum = datum_format(datum_aus_text(z.datum_text), "dd.mm.yyyy");
     datum_anzeigen();
+    // A step of the user's; the program's own sets of the bars say nothing.
+    if (k_sh_jahr->hasFocus() || k_sh_monat->hasFocus())
+        datum_ansagen();
 }

@@ -35,6 +35,7 @@ void Zeitfuchs_Haupt_Form::k_c_zeigen2_Click()
         [this] { datum_anzeigen(); },
         [this] { z.markiert = raster::zelle_von_tag(z.tag, z.versatz); },
         [this] { monat_aufbauen(); },
+        [this] { datum_ansagen(); },
     };
 
     // The tool's own error routine: a failed step is abandoned, the user is

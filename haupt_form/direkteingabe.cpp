@@ -51,6 +51,7 @@ void Zeitfuchs_Haupt_Form::k_c_zeigen1_Click()
         datum_anzeigen();
         z.markiert = raster::zelle_von_tag(z.tag, z.versatz);
         monat_aufbauen();
+        datum_ansagen();
     });
 }
 
@@ -62,5 +63,6 @@ void Zeitfuchs_Haupt_Form::k_c_heute_Click()
         k_sh_jahr->setze_wert(jahr_von(z.aktuelles_datum));
         datum_anzeigen();
         monat_aufbauen();
+        datum_ansagen();
     });
 }

@@ -39,7 +39,6 @@ void Zeitfuchs_Haupt_Form::monat_auslegen(const std::string& irgendein_tag, std:
         k_l_tage.at(z.zaehler)->setze_text(zahl_text(raster::tag_von_zelle(z.zaehler, z.versatz)));
     markieren(raster::zelle_von_tag(z.tag, z.versatz));
     z.markiert = raster::zelle_von_tag(z.tag, z.versatz);
-    tage_beschreiben();
 }
 
 void Zeitfuchs_Haupt_Form::markieren(int zelle)

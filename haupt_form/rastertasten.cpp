@@ -3,9 +3,7 @@
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
 #include "datum/kalender.h"
-#include "haupt_form/ausgeschrieben.h"
 #include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/text.h"
 
 #include <optional>
 
@@ -52,14 +50,9 @@ void Zeitfuchs_Haupt_Form::tag_ansteuern(const Datum& ziel)
     });
 }
 
-// The grid speaks for the current day: its name is that day's full date, so a
-// screen reader hears each new day, and its focus frame stands around that
-// day's cell.
-void Zeitfuchs_Haupt_Form::raster_beschreiben()
+// The grid's focus frame stands around the current day's cell.
+void Zeitfuchs_Haupt_Form::rasterfokus_setzen()
 {
     const Datum d = datum_aus_text(z.aktuelles_datum);
-    const QString name = qt_text(ausgeschrieben(d));
-    if (k_frame7->accessibleName() != name)
-        k_frame7->setAccessibleName(name);
     k_frame7->setze_aktuelles(k_l_tage.at(raster::zelle_von_tag(d.tag(), z.versatz)));
 }

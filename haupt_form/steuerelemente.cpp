@@ -48,7 +48,7 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
     wochentagssuche_anlegen();
     knopfleiste_anlegen();
     menue_anlegen();
-    hilfsmitteln_beschreiben();
+    vorlesetexte_setzen();
 
     // The grid and the drop fields take their places where the layout has them.
     QWidget* tabfolge[] = {k_c_ok,         k_t_tag,        k_t_monat,     k_t_jahr,      k_c_zeigen1,

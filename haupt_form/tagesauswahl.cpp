@@ -17,6 +17,7 @@ void Zeitfuchs_Haupt_Form::k_l_tage_MouseDown(int index)
         markieren(index);
         z.aktuelles_datum = datum_format(datum_aus_text(z.datum_text), "dd.mm.yyyy");
         datum_anzeigen();
+        datum_ansagen();
         k_l_tage.at(index)->ziehen_beginnen();
     }
     z.markiert = static_cast<std::int16_t>(index);
@@ -32,6 +33,7 @@ void Zeitfuchs_Haupt_Form::k_c_ok_Click()
     fehler_melden_bewacht([this] {
         dienste().zwischenablage_leeren();
         dienste().zwischenablage_setzen(z.aktuelles_datum);
+        kopiert_ansagen();
     });
 }
 
@@ -59,4 +61,5 @@ void Zeitfuchs_Haupt_Form::datum_eintragen(Bezeichnung* feld, const std::string&
     if (ist_datum(anderes->text_wert()))
         k_l_datdiff->setze_text(
             zahl_text_vorzeichen(tage_zwischen(k_l_datdiff_1->text_wert(), k_l_datdiff_2->text_wert())));
+    ablage_ansagen(feld);
 }

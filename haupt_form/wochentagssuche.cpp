@@ -56,4 +56,5 @@ void Zeitfuchs_Haupt_Form::wochentag_suchen()
     sanduhr.aus();
     datum_anzeigen();
     monat_aufbauen();
+    datum_ansagen();
 }

@@ -43,11 +43,15 @@ private:
     void knopfleiste_anlegen();
     void menue_anlegen();
     void ereignisse_verbinden();
-    void hilfsmitteln_beschreiben();
+
+    // What a screen reader hears: names, keys, and the results as they appear.
+    void vorlesetexte_setzen();
     void tasten_erklaeren();
-    void tage_beschreiben();
+    QString tag_vorlesen(const QWidget* zelle) const;
     void wochen_beschreiben();
-    void raster_beschreiben();
+    void datum_ansagen();
+    void ablage_ansagen(const Bezeichnung* feld);
+    void kopiert_ansagen();
 
     void Form_Load();
     void suchlisten_fuellen();
@@ -84,6 +88,7 @@ private:
     // The keyboard's ways to what the mouse does in the grid and on the drop fields.
     void k_frame7_KeyDown(Rasterrahmen::Schritt schritt);
     void tag_ansteuern(const Datum& ziel);
+    void rasterfokus_setzen();
     void ablagefeld_leertaste(Ablagefeld* feld);
     void ablagefeld_text(Ablagefeld* feld, std::string text);
 

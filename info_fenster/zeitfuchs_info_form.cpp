@@ -2,7 +2,7 @@
 
 #include "bilder/bilder.h"
 #include "info_fenster/hersteller.h"
-#include "info_fenster/verweis.h"
+#include "oberflaeche/verweis.h"
 #include "info_fenster/zeitfuchs_modul.h"
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/bild.h"
@@ -57,9 +57,9 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
     Label1(5, hersteller::fax, {675, 4005, 2580, 285});
     Label1(4, "E-Mail:", {675, 4545, 735, 330});
     i_l_email =
-        verweis(Frame1, QStringLiteral("i_l_email"), hersteller::email, {1575, 4545, 2175, 330}, bilder::briefzeiger());
+        new Verweis(Frame1, QStringLiteral("i_l_email"), hersteller::email, {1575, 4545, 2175, 330}, bilder::briefzeiger());
     Label1(8, "Internet:", {675, 4995, 915, 330});
-    i_l_homepage = verweis(Frame1, QStringLiteral("i_l_homepage"), hersteller::homepage_name, {1575, 4995, 1995, 330},
+    i_l_homepage = new Verweis(Frame1, QStringLiteral("i_l_homepage"), hersteller::homepage_name, {1575, 4995, 1995, 330},
                            bilder::handzeiger());
     Line1(1, 5445);
     Line1(2, 6120);
@@ -68,6 +68,9 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
     Info_c_ok->setFont(sans_serif());
     // Esc closes the window the way OK does.
     setze_abbruchknopf(Info_c_ok);
+    // The links follow OK, which keeps the focus as the window opens.
+    setTabOrder(Info_c_ok, i_l_email);
+    setTabOrder(i_l_email, i_l_homepage);
 }
 
 void Zeitfuchs_Info_Form::Info_c_ok_Click()

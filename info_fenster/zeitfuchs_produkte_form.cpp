@@ -2,7 +2,7 @@
 
 #include "bilder/bilder.h"
 #include "info_fenster/hersteller.h"
-#include "info_fenster/verweis.h"
+#include "oberflaeche/verweis.h"
 #include "info_fenster/zeitfuchs_modul.h"
 #include "oberflaeche/bezeichnung.h"
 #include "oberflaeche/farben.h"
@@ -63,7 +63,7 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
     };
 
     Label1(11, "Auf meiner Homepage", {135, 225, 2130, 285});
-    i_l_homepage = verweis(Frame1, QStringLiteral("i_l_homepage"), hersteller::homepage_name, {2250, 225, 1995, 330},
+    i_l_homepage = new Verweis(Frame1, QStringLiteral("i_l_homepage"), hersteller::homepage_name, {2250, 225, 1995, 330},
                            bilder::handzeiger());
     Label1(0, "biete ich weitere Programme zum kostenlosen Down-", {4230, 225, 4875, 285});
     Label1(5, "load an. Dort sind auch umfangreiche Bildschirmfotos verfügbar.", {135, 585, 8025, 285});
@@ -78,7 +78,7 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
         titel->setze_textfarbe(farbe::lila);
         titel->setFont(schrift("Times New Roman", 14.25, true, true));
 
-        auto* link = verweis(Frame1, QStringLiteral("p_l_produkt%1down").arg(nummer), "jetzt downloaden",
+        auto* link = new Verweis(Frame1, QStringLiteral("p_l_produkt%1down").arg(nummer), "jetzt downloaden",
                              plaetze[i].herunterladen, bilder::handzeiger(), Bezeichnung::Ausrichtung::rechts);
         link->setToolTip(qt_text(programm.titel) + QStringLiteral(" downloaden"));
         p_l_produktdown[i] = link;
@@ -93,6 +93,14 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
     Info_c_ok->setFont(sans_serif(9.75, true));
     // Esc closes the window the way OK does.
     setze_abbruchknopf(Info_c_ok);
+    // The links follow the other tab stops, which keep the focus as the
+    // window opens.
+    setTabOrder(Info_c_ok, i_l_homepage);
+    QWidget* davor = i_l_homepage;
+    for (Bezeichnung* link : p_l_produktdown) {
+        setTabOrder(davor, link);
+        davor = link;
+    }
 }
 
 void Zeitfuchs_Produkte_Form::ereignisse_verbinden()

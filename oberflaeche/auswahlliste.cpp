@@ -2,6 +2,7 @@
 
 #include "oberflaeche/farben.h"
 #include "oberflaeche/text.h"
+#include "oberflaeche/vorlesen.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -27,6 +28,11 @@ Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
     liste.setColor(QPalette::Window, qt_farbe(farbe::weiss));
     liste.setColor(QPalette::WindowText, qt_farbe(farbe::schwarz));
     view()->setPalette(liste);
+    // The open list says its items itself.
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& wert) {
+        if (!view()->isVisible())
+            vorlesen::wert_geaendert(this, wert);
+    });
 }
 
 void Auswahlliste::hinzufuegen(std::string_view eintrag)

@@ -1,10 +1,9 @@
 #include "oberflaeche/bezeichnung.h"
 
-#include "oberflaeche/barrierefreiheit.h"
 #include "oberflaeche/farben.h"
 #include "oberflaeche/text.h"
+#include "oberflaeche/vorlesen.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -35,7 +34,6 @@ Bezeichnung::Bezeichnung(QWidget* eltern, const QString& name, std::string_view 
                          Ausrichtung ausrichtung)
     : QLabel(eltern)
 {
-    bezeichnungen_zugaenglich_machen();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setText(qt_text(text));
@@ -48,8 +46,13 @@ void Bezeichnung::setze_text(std::string_view text)
     // The layouts write the same captions again and again; an unchanged one
     // costs no relayout and no accessibility event.
     const QString neu = qt_text(text);
-    if (neu != QLabel::text())
+    if (neu != QLabel::text()) {
         setText(neu);
+        // Qt reports the change of a caption that is the name; a label
+        // with a name of its own says its caption after the name.
+        if (!accessibleName().isEmpty())
+            vorlesen::name_geaendert(this);
+    }
 }
 
 std::string Bezeichnung::text_wert() const
@@ -92,9 +95,7 @@ void Bezeichnung::setze_ausgewaehlt(bool ausgewaehlt)
     if (ausgewaehlt_ == ausgewaehlt)
         return;
     ausgewaehlt_ = ausgewaehlt;
-    // Over AT-SPI this arrives as the change of the selected state.
-    QAccessibleEvent ereignis(this, QAccessible::Selection);
-    QAccessible::updateAccessibility(&ereignis);
+    vorlesen::zustand_geaendert(this);
 }
 
 void Bezeichnung::beim_druecken(Handler handler)
@@ -164,7 +165,13 @@ void Bezeichnung::mouseMoveEvent(QMouseEvent* ereignis)
 void Bezeichnung::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     ziehen_vorgemerkt_ = false;
-    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()) && geklickt_)
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+        klicken();
+}
+
+void Bezeichnung::klicken()
+{
+    if (geklickt_)
         ereignis_ausfuehren(geklickt_);
 }
 

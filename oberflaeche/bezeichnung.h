@@ -49,6 +49,9 @@ public:
     void ablegen();
 
 protected:
+    // Runs the Click handler, as a release of the left button over the label does.
+    void klicken();
+
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;

@@ -3,6 +3,7 @@
 #include "datum/fehler.h"
 #include "datum/zahltext.h"
 #include "oberflaeche/dienste.h"
+#include "oberflaeche/vorlesen.h"
 
 #include <exception>
 
@@ -24,6 +25,8 @@ void bewacht(std::string& fehlertext, const Handler& schritte)
 void ereignis_ausfuehren(const Handler& handler)
 {
     static std::string fehlertext;
+    static int tiefe = 0;
+    ++tiefe;
     try {
         handler();
     } catch (const Fehler& fehler) {
@@ -31,4 +34,8 @@ void ereignis_ausfuehren(const Handler& handler)
     } catch (const std::exception& fehler) {
         fehler_melden(Fehler(0, fehler.what()), fehlertext);
     }
+    // An event nested in another, as a Change raised by a handler's set,
+    // reports with the outermost one.
+    if (--tiefe == 0)
+        vorlesen::ereignis_beendet();
 }

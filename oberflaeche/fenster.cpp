@@ -3,6 +3,7 @@
 #include "oberflaeche/masse.h"
 #include "oberflaeche/schaltflaeche.h"
 #include "oberflaeche/text.h"
+#include "oberflaeche/vorlesen.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -41,6 +42,7 @@ bool ist_eingabe(const QKeyEvent& ereignis)
 Fenster::Fenster(QWidget* eigentuemer, const QString& name, std::string_view titel, Rand rand)
     : QMainWindow(eigentuemer, fensterart(rand)), innen_(new QWidget(this))
 {
+    vorlesen::einrichten();
     setObjectName(name);
     setWindowTitle(qt_text(titel));
     innen_->setObjectName(name + QStringLiteral("_innen"));

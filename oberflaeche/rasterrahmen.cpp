@@ -2,23 +2,13 @@
 
 #include "oberflaeche/ereignis.h"
 #include "oberflaeche/fokusrahmen.h"
+#include "oberflaeche/vorlesen.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
-#include <mutex>
 #include <optional>
 
 namespace {
-
-// As a frame, the grid would reach screen readers in the role of a window;
-// it is a group of controls that takes the focus.
-QAccessibleInterface* als_gruppe(const QString& klasse, QObject* objekt)
-{
-    if (klasse == QLatin1String(Rasterrahmen::staticMetaObject.className()) && objekt->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Grouping);
-    return nullptr;
-}
 
 std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
 {
@@ -48,8 +38,6 @@ std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
 Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
     : Rahmen(eltern, name, ort)
 {
-    static std::once_flag zugang_eingerichtet;
-    std::call_once(zugang_eingerichtet, [] { QAccessible::installFactory(als_gruppe); });
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -58,12 +46,25 @@ void Rasterrahmen::beim_schritt(SchrittHandler handler)
     schritt_ = std::move(handler);
 }
 
+void Rasterrahmen::beim_vorlesen(Vorlesetext vorlesetext)
+{
+    vorlesetext_ = std::move(vorlesetext);
+}
+
+QString Rasterrahmen::vorlesetext(const QWidget* steuerelement) const
+{
+    return vorlesetext_ ? vorlesetext_(steuerelement) : QString();
+}
+
+// The current control is told to a screen reader even when it stays the
+// same control: it may stand for another day now.
 void Rasterrahmen::setze_aktuelles(QWidget* steuerelement)
 {
-    if (aktuelles_ == steuerelement)
-        return;
-    aktuelles_ = steuerelement;
-    update();
+    if (aktuelles_ != steuerelement) {
+        aktuelles_ = steuerelement;
+        update();
+    }
+    vorlesen::fokus_geaendert(this);
 }
 
 void Rasterrahmen::keyPressEvent(QKeyEvent* ereignis)

@@ -14,10 +14,15 @@ class Rasterrahmen : public Rahmen {
 public:
     enum class Schritt { zurueck, vor, zeile_hoch, zeile_runter, anfang, ende };
     using SchrittHandler = std::function<void(Schritt)>;
+    // What a screen reader hears of one of the frame's controls; empty for
+    // a control that is no item of the grid.
+    using Vorlesetext = std::function<QString(const QWidget*)>;
 
     Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort);
 
     void beim_schritt(SchrittHandler handler);
+    void beim_vorlesen(Vorlesetext vorlesetext);
+    QString vorlesetext(const QWidget* steuerelement) const;
     // One of the frame's own controls.
     void setze_aktuelles(QWidget* steuerelement);
     QWidget* aktuelles() const { return aktuelles_; }
@@ -28,5 +33,6 @@ protected:
 
 private:
     SchrittHandler schritt_;
+    Vorlesetext vorlesetext_;
     QPointer<QWidget> aktuelles_;
 };

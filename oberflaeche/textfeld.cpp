@@ -1,6 +1,7 @@
 #include "oberflaeche/textfeld.h"
 
 #include "oberflaeche/text.h"
+#include "oberflaeche/vorlesen.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -74,9 +75,14 @@ std::string Textfeld::text_wert() const
     return std_text(text());
 }
 
+// The cursor stays at the selection's start: a screen reader reads the line
+// from the cursor, and at the end of the text it reads one character short.
 void Textfeld::markiere(int anfang, int laenge)
 {
-    setSelection(anfang, laenge);
+    const int ende = std::min(anfang + laenge, static_cast<int>(text().size()));
+    if (selectionStart() == anfang && selectedText().size() == ende - anfang && cursorPosition() == anfang)
+        return;
+    setSelection(ende, anfang - ende);
 }
 
 void Textfeld::text_geaendert()
@@ -104,11 +110,20 @@ void Textfeld::beim_klicken(Handler handler)
     geklickt_ = std::move(handler);
 }
 
+// A screen reader hears the box with its selection when the focus arrives,
+// not the selection's steps on the way in or its end on the way out.
 void Textfeld::focusInEvent(QFocusEvent* ereignis)
 {
+    const vorlesen::Stille still;
     QLineEdit::focusInEvent(ereignis);
     if (fokus_)
         ereignis_ausfuehren(fokus_);
+}
+
+void Textfeld::focusOutEvent(QFocusEvent* ereignis)
+{
+    const vorlesen::Stille still;
+    QLineEdit::focusOutEvent(ereignis);
 }
 
 void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis)

@@ -28,6 +28,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:

@@ -78,7 +78,7 @@ TEST_F(BildschirmleserTest, TheHighlightedDayIsTheOneSelectedCell)
 {
     starten("31.05.2001");  // May 2001 begins on a Tuesday: day d in cell d
     EXPECT_EQ(ausgewaehlte_zellen(), std::vector<int>{31});
-    EXPECT_EQ(text(zelle(31), QAccessible::Name), "31") << "a cell still reads as its day";
+    EXPECT_EQ(text(zelle(31), QAccessible::Name), "Donnerstag, 31. Mai 2001") << "a cell reads as its date";
     EXPECT_TRUE(zugang(zelle(31))->state().readOnly);
 
     QTest::mousePress(zelle(15), Qt::LeftButton);

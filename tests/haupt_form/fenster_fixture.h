@@ -11,7 +11,9 @@
 #include "oberflaeche/optionsfeld.h"
 #include "oberflaeche/schaltflaeche.h"
 #include "oberflaeche/textfeld.h"
+#include "oberflaeche/vorlesen.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -32,10 +34,19 @@ struct NachFall {
     }
 };
 
-// The main window started on a fixed "today", its services recorded.
+// The main window started on a fixed "today", its services recorded, and
+// what it announces to a screen reader heard.
 class HauptFormTest : public ::testing::Test {
 protected:
-    void TearDown() override { heute_festlegen(std::nullopt); }
+    void SetUp() override
+    {
+        vorlesen::hoerer_setzen([this](const QString& ansage) { angesagt.push_back(ansage.toStdString()); });
+    }
+    void TearDown() override
+    {
+        vorlesen::hoerer_setzen(nullptr);
+        heute_festlegen(std::nullopt);
+    }
 
     void starten(std::string_view heute_text)
     {
@@ -50,6 +61,11 @@ protected:
         T* gefunden = form->findChild<T*>(name);
         EXPECT_NE(gefunden, nullptr) << name.toStdString();
         return gefunden;
+    }
+    // What a screen reader hears as the name of a control.
+    static std::string vorgelesen(QObject* objekt)
+    {
+        return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name).toStdString();
     }
     Bezeichnung* zelle(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_tage_%1").arg(i)); }
     Bezeichnung* kw(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_kw_%1").arg(i)); }
@@ -101,4 +117,6 @@ protected:
 
     AufzeichnendeDienste aufzeichnung;
     std::unique_ptr<Zeitfuchs_Haupt_Form> form;
+    // The announcements, in order.
+    std::vector<std::string> angesagt;
 };

@@ -3,17 +3,17 @@
 
 #include <QAccessible>
 
-TEST_F(HauptFormTest, DayCellsAndWeekLabelsDescribeThemselves)
+TEST_F(HauptFormTest, DayCellsReadAsTheirDatesAndWeekLabelsDescribeThemselves)
 {
     starten("13.04.2001");  // April 2001 begins on a Sunday: day d in cell d + 5
-    EXPECT_EQ(zelle(18)->accessibleDescription().toStdString(), "Freitag, 13. April 2001");
-    EXPECT_EQ(zelle(6)->accessibleDescription().toStdString(), "Sonntag, 1. April 2001");
-    EXPECT_EQ(zelle(5)->accessibleDescription().toStdString(), "") << "a cell before the month";
+    EXPECT_EQ(vorgelesen(zelle(18)), "Freitag, 13. April 2001");
+    EXPECT_EQ(vorgelesen(zelle(6)), "Sonntag, 1. April 2001");
+    EXPECT_EQ(vorgelesen(zelle(5)), "") << "a cell before the month";
     EXPECT_EQ(kw(1)->accessibleDescription().toStdString(), "Kalenderwoche 14");
 
     leiste("k_sh_jahr")->setze_wert(2010);  // April 2010 begins on a Thursday
-    EXPECT_EQ(zelle(15)->accessibleDescription().toStdString(), "Dienstag, 13. April 2010");
-    EXPECT_EQ(zelle(5)->accessibleDescription().toStdString(), "Sonnabend, 3. April 2010");
+    EXPECT_EQ(vorgelesen(zelle(15)), "Dienstag, 13. April 2010");
+    EXPECT_EQ(vorgelesen(zelle(5)), "Sonnabend, 3. April 2010");
 }
 
 TEST_F(HauptFormTest, ControlsWithoutCaptionAreNamed)

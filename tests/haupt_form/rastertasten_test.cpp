@@ -46,7 +46,7 @@ protected:
                 markierte_zellen(),
                 leiste("k_sh_jahr")->value(),
                 leiste("k_sh_monat")->value(),
-                raster()->accessibleName().toStdString(),
+                vorgelesen(raster()->aktuelles()),
                 raster()->aktuelles()};
     }
 };
@@ -114,17 +114,18 @@ TEST_F(HauptFormTest, OtherKeysOnTheGridGoToTheWindow)
     EXPECT_EQ(aufzeichnung.beendet, 1);
 }
 
-TEST_F(HauptFormTest, TheGridsNameFollowsTheCurrentDayChosenAnyWay)
+TEST_F(HauptFormTest, TheGridReadsTheCurrentDayChosenAnyWay)
 {
     starten("15.05.2001");
     auto* raster = finde<Rasterrahmen>(QStringLiteral("k_frame7"));
     QTest::mousePress(zelle(4), Qt::LeftButton);
     QTest::mouseRelease(zelle(4), Qt::LeftButton);
-    EXPECT_EQ(raster->accessibleName().toStdString(), "Freitag, 4. Mai 2001");
+    EXPECT_EQ(vorgelesen(raster->aktuelles()), "Freitag, 4. Mai 2001");
     EXPECT_EQ(raster->aktuelles(), zelle(4));
 
     leiste("k_sh_monat")->setze_wert(6);  // June 2001 begins on a Friday
-    EXPECT_EQ(raster->accessibleName().toStdString(), "Montag, 4. Juni 2001");
+    EXPECT_EQ(vorgelesen(raster->aktuelles()), "Montag, 4. Juni 2001");
     EXPECT_EQ(raster->aktuelles(), zelle(7));
+    EXPECT_EQ(vorgelesen(raster), "Kalender");
     EXPECT_FALSE(raster->accessibleDescription().isEmpty()) << "the keys are explained";
 }

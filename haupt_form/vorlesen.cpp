@@ -1,0 +1,118 @@
+// What a screen reader hears of the main window: the names of controls whose
+// caption alone says little, the keys, and the results of the window's tools
+// as they appear.
+#include "haupt_form/zeitfuchs_haupt_form.h"
+
+#include "datum/kalender.h"
+#include "datum/teiltext.h"
+#include "datum/zahltext.h"
+#include "haupt_form/ausgeschrieben.h"
+#include "oberflaeche/ablagefeld.h"
+#include "oberflaeche/auswahlliste.h"
+#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/bildlaufleiste.h"
+#include "oberflaeche/optionsfeld.h"
+#include "oberflaeche/schaltflaeche.h"
+#include "oberflaeche/text.h"
+#include "oberflaeche/textfeld.h"
+#include "oberflaeche/vorlesen.h"
+
+#include <algorithm>
+
+void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
+{
+    const std::pair<QWidget*, const char*> namen[] = {
+        {k_sh_jahr, "Jahr"},         {k_sh_monat, "Monat"},           {k_t_tag, "Tag"},
+        {k_t_monat, "Monat"},        {k_t_jahr, "Jahr"},              {k_o_in, "Datum in"},
+        {k_o_vor, "oder vor"},       {k_t_in_vor, "Anzahl der Tage"}, {k_o_nächstes, "nächstes"},
+        {k_o_letztes, "oder letztes"}, {k_l_datdiff_1, "Datum1"},     {k_l_datdiff_2, "Datum2"},
+        {k_frame7, "Kalender"},
+    };
+    for (const auto& [steuerelement, name] : namen)
+        vorlesen::benennen(steuerelement, qt_text(name));
+    k_k_ausw_tag->benennen("Tag des Monats");
+    k_k_ausw_monat->benennen("Monat");
+    k_k_ausw_wotag->benennen("Wochentag");
+
+    // Three buttons read "Zeigen"; what each shows tells them apart.
+    const std::pair<QWidget*, QString> beschreibungen[] = {
+        {k_c_zeigen1, QStringLiteral("Zeigt das Datum aus Tag, Monat und Jahr der Direkteingabe")},
+        {k_c_zeigen2, QStringLiteral("Zeigt das Datum, das die eingegebene Anzahl Tage nach oder vor dem aktuellen liegt")},
+        {k_c_zeigen3,
+         QStringLiteral("Zeigt das nächste oder letzte Datum, an dem der gewählte Tag auf den gewählten Wochentag fällt")},
+        {k_sh_jahr, QStringLiteral("Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre")},
+        {k_sh_monat, QStringLiteral("Blättert im Kalender um einen Monat, Seitenschritt drei Monate")},
+        {k_l_datdiff, QStringLiteral("Anzahl der Tage vom ersten zum zweiten Datum")},
+    };
+    for (const auto& [steuerelement, text] : beschreibungen)
+        vorlesen::beschreiben(steuerelement, text);
+    tasten_erklaeren();
+    // A step of a scroll bar is told as the date it leads to.
+    vorlesen::wert_verschweigen(k_sh_jahr);
+    vorlesen::wert_verschweigen(k_sh_monat);
+    k_frame7->beim_vorlesen([this](const QWidget* zelle) { return tag_vorlesen(zelle); });
+}
+
+// The keys that the grid and the drop fields take are told where they are
+// used: as the tooltip that the mouse shows, and to screen readers.
+void Zeitfuchs_Haupt_Form::tasten_erklaeren()
+{
+    const QString ablage = QStringLiteral(
+        "einen Tag aus dem Kalender hierher ziehen; Leertaste: das aktuelle Datum, Strg+V: ein Datum aus der "
+        "Zwischenablage");
+    const std::pair<QWidget*, QString> erklaerungen[] = {
+        {k_l_datdiff_1, QStringLiteral("Erstes Datum: ") + ablage},
+        {k_l_datdiff_2, QStringLiteral("Zweites Datum: ") + ablage},
+        {k_frame7, QStringLiteral("Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste "
+                                  "und der letzte Tag des Monats")},
+    };
+    for (const auto& [steuerelement, text] : erklaerungen) {
+        steuerelement->setToolTip(text);
+        vorlesen::beschreiben(steuerelement, text);
+    }
+}
+
+// A day cell is read as its full date; the cells before and after the month
+// are no days.
+QString Zeitfuchs_Haupt_Form::tag_vorlesen(const QWidget* zelle) const
+{
+    const auto stelle = std::find(k_l_tage.begin(), k_l_tage.end(), zelle);
+    if (stelle == k_l_tage.end())
+        return {};
+    const Datum erster = datum_aus_text(z.monatserster);
+    const int tag = raster::tag_von_zelle(static_cast<int>(stelle - k_l_tage.begin()), z.versatz);
+    if (tag < 1 || tag > monatslaenge(erster.jahr(), erster.monat()))
+        return {};
+    return qt_text(ausgeschrieben(tage_addieren(erster, tag - 1)));
+}
+
+void Zeitfuchs_Haupt_Form::wochen_beschreiben()
+{
+    for (Bezeichnung* woche : k_l_kw) {
+        const std::string nummer = woche->text_wert();
+        vorlesen::beschreiben(woche, nummer.empty() ? QString()
+                                                    : qt_text("Kalenderwoche " + zahl_text(zahl_wert(nummer))));
+    }
+}
+
+// The grid with the focus says the new day itself, as the focus moves.
+void Zeitfuchs_Haupt_Form::datum_ansagen()
+{
+    if (!k_frame7->hasFocus())
+        vorlesen::ansagen(this, "datum", ausgeschrieben(datum_aus_text(z.aktuelles_datum)));
+}
+
+void Zeitfuchs_Haupt_Form::ablage_ansagen(const Bezeichnung* feld)
+{
+    vorlesen::ansagen(this, "ablage", std::string(feld == k_l_datdiff_1 ? "Datum1 " : "Datum2 ") + feld->text_wert());
+    const std::string differenz = k_l_datdiff->text_wert();
+    if (!differenz.empty()) {
+        const bool ein_tag = zahl_wert(differenz) == 1 || zahl_wert(differenz) == -1;
+        vorlesen::ansagen(this, "differenz", ohne_randblanks(differenz) + (ein_tag ? " Tag" : " Tage"));
+    }
+}
+
+void Zeitfuchs_Haupt_Form::kopiert_ansagen()
+{
+    vorlesen::ansagen(this, "kopiert", z.aktuelles_datum + " kopiert");
+}
