@@ -196,7 +196,7 @@ std::string zahl_text_vorzeichen(std::int64_t zahl) {
 
 double zahl_wert(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+    while (i < text.size() && text[i] == ' ') {
         ++i;
     }
     bool negativ = false;

@@ -13,9 +13,10 @@
 std::string zahl_text(double zahl);
 // " 5", " 0", "-5": a blank stands where a minus sign would.
 std::string zahl_text_vorzeichen(std::int64_t zahl);
-// The leading number of any text ("12abc" is 12, "1,5" is 1, "" is 0). Only "."
-// is a decimal point here, but the power-of-ten form that zahl_text writes is
-// read whole ("-2,5E+300"); other exponents end the number ("1e5" is 1).
+// The leading number of any text ("12abc" is 12, "1,5" is 1, "" is 0), after
+// blanks; a tab is no blank ("\t5" is 0). Only "." is a decimal point here,
+// but the power-of-ten form that zahl_text writes is read whole ("-2,5E+300");
+// other exponents end the number ("1e5" is 1).
 // Never fails, never gives NaN, infinity or -0: a number beyond the double
 // range gives the largest double.
 double zahl_wert(std::string_view text);
