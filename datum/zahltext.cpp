@@ -110,6 +110,30 @@ std::size_t bruchteil(std::string_view text, std::size_t i) {
     return j;
 }
 
+// The power-of-ten form as zahl_text writes it, without its sign: a digit
+// 1..9, optionally "," and digits not ending in zero, "E+" and an exponent of
+// 15 or more without leading zero ("1E+15", "2,5E+300"). Returns the position
+// after it, or npos.
+std::size_t grosse_form_ende(std::string_view text, std::size_t i) {
+    if (i >= text.size() || text[i] < '1' || text[i] > '9') {
+        return std::string_view::npos;
+    }
+    const std::size_t bruch_ende = bruchteil(text, i + 1);
+    if (bruch_ende == std::string_view::npos || !text.substr(bruch_ende).starts_with("E+")) {
+        return std::string_view::npos;
+    }
+    const std::size_t exponent_anfang = bruch_ende + 2;
+    const std::size_t ende = ganze_zahl(text, exponent_anfang);
+    if (ende == std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    int exponent = 0;
+    const auto [weiter, fehler] = std::from_chars(text.data() + exponent_anfang, text.data() + ende, exponent);
+    (void)weiter;
+    const bool gross = fehler == std::errc::result_out_of_range || exponent > groesster_exponent_ohne_e;
+    return gross ? ende : std::string_view::npos;
+}
+
 }  // namespace
 
 std::string zahl_text(double zahl) {
@@ -207,13 +231,15 @@ double zahl_wert(std::string_view text) {
     const std::size_t anfang = i;
     const std::size_t ganz_ende = ziffern_ende(text, anfang);
     std::size_t mantisse_ende = ganz_ende;
-    if (ganz_ende < text.size() && (text[ganz_ende] == '.' || text[ganz_ende] == ',')) {
+    // A comma ends the number, except in the power-of-ten form that zahl_text
+    // writes ("2,5E+300"): read otherwise, normalising a field twice would turn
+    // that number into 2. Nowhere else, so "1,5E+3" is 1 as "1,5" is.
+    const bool mit_bruch = ganz_ende < text.size()
+                           && (text[ganz_ende] == '.'
+                               || (text[ganz_ende] == ',' && grosse_form_ende(text, anfang) != std::string_view::npos));
+    if (mit_bruch) {
         const std::size_t bruch_ende = ziffern_ende(text, ganz_ende + 1);
-        // A comma ends the number, except in the power-of-ten form that
-        // zahl_text writes ("2,5E+300"): read otherwise, normalising a field
-        // twice would turn that number into 2.
-        const bool mit_bruch = text[ganz_ende] == '.' || exponent_ende(text, bruch_ende) > bruch_ende;
-        if (bruch_ende > ganz_ende + 1 && mit_bruch) {
+        if (bruch_ende > ganz_ende + 1) {
             mantisse_ende = bruch_ende;
         }
     }
