@@ -134,6 +134,17 @@ std::size_t grosse_form_ende(std::string_view text, std::size_t i) {
     return gross ? ende : std::string_view::npos;
 }
 
+// A number as zahl_text writes it, without its sign: the position after it,
+// or npos.
+std::size_t geschriebene_zahl_ende(std::string_view text, std::size_t i) {
+    const std::size_t gross_ende = grosse_form_ende(text, i);
+    if (gross_ende != std::string_view::npos) {
+        return gross_ende;
+    }
+    const std::size_t ganz_ende = ganze_zahl(text, i);
+    return ganz_ende == std::string_view::npos ? ganz_ende : bruchteil(text, ganz_ende);
+}
+
 }  // namespace
 
 std::string zahl_text(double zahl) {
@@ -281,42 +292,16 @@ double zahl_aus_text(std::string_view text) {
         return -HUGE_VAL;
     }
 
-    std::size_t i = 0;
-    const bool blank = !text.empty() && text[0] == ' ';
-    const bool minus = !text.empty() && text[0] == '-';
-    if (blank || minus) {
-        i = 1;
-    }
-    const std::size_t ganz_ende = ganze_zahl(text, i);
-    if (ganz_ende == std::string_view::npos) {
+    const bool blank = text.starts_with(' ');
+    const bool minus = text.starts_with('-');
+    const std::size_t anfang = blank || minus ? 1 : 0;
+    // The blank is zahl_text_vorzeichen's, which writes whole numbers only.
+    const std::size_t ende = blank ? ganze_zahl(text, anfang) : geschriebene_zahl_ende(text, anfang);
+    if (ende != text.size() || text == "-0") {  // "-0" is never written
         keine_zahl(text);
-    }
-    const std::size_t bruch_ende = bruchteil(text, ganz_ende);
-    if (bruch_ende == std::string_view::npos) {
-        keine_zahl(text);
-    }
-    std::size_t ende = bruch_ende;
-    bool mit_exponent = false;
-    if (ende < text.size()) {
-        // The big-number form: one non-zero digit before the comma, "E+" and the
-        // exponent the writer uses for it.
-        mit_exponent = true;
-        const std::string_view exponent_text = text.substr(ende);
-        int exponent = 0;
-        const auto [e_ende, e_fehler] = std::from_chars(exponent_text.data() + std::min<std::size_t>(2, exponent_text.size()),
-                                                        exponent_text.data() + exponent_text.size(), exponent);
-        if (blank || ganz_ende - i != 1 || text[i] == '0' || !exponent_text.starts_with("E+")
-            || exponent_text.size() < 3 || exponent_text[2] == '0' || e_fehler != std::errc{}
-            || e_ende != exponent_text.data() + exponent_text.size() || exponent <= groesster_exponent_ohne_e) {
-            keine_zahl(text);
-        }
-        ende = text.size();
-    }
-    if (minus && !mit_exponent && ganz_ende == 2 && bruch_ende == 2 && text[1] == '0') {
-        keine_zahl(text);  // "-0" is never written
     }
 
-    std::string punkt_text(text.substr(minus || blank ? 1 : 0));
+    std::string punkt_text(text.substr(anfang));
     for (char& c : punkt_text) {
         if (c == ',') {
             c = '.';

@@ -22,5 +22,6 @@ std::string zahl_text_vorzeichen(std::int64_t zahl);
 // Never fails, never gives NaN, infinity or -0: a number beyond the double
 // range gives the largest double.
 double zahl_wert(std::string_view text);
-// Reads exactly what the two writers above produce; fails with a Fehler otherwise.
+// Reads exactly what the two writers above produce, so a blank stands only
+// before a whole number (" 5", not " 1,5"); fails with a Fehler otherwise.
 double zahl_aus_text(std::string_view text);

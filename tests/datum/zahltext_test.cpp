@@ -142,8 +142,10 @@ TEST(ZahlAusText, LiestWasDieSchreiberSchreiben) {
         {"year", "2001", 2001},
         {"zero", "0", 0},
         {"fraction below one", "0,25", 0.25},
+        {"negative fraction below one", "-0,5", -0.5},
         {"big number form", "1E+300", 1e300},
         {"big number form with fraction digits", "-2,5E+20", -2.5e20},
+        {"big number form at its smallest exponent", "1,5E+15", 1.5e15},
         {"infinity", "Unendlich", std::numeric_limits<double>::infinity()},
         {"minus infinity", "-Unendlich", -std::numeric_limits<double>::infinity()},
     };
@@ -186,6 +188,10 @@ TEST(ZahlAusText, AnderesIstFehler) {
         {"exponent beyond the double range", "1E+400"},
         {"exponent alone", "E+300"},
         {"blank before the big form", " 1E+300"},
+        {"blank before a fraction", " 1,5"},
+        {"blank before a fraction below one", " 0,5"},
+        {"comma in the big form with an exponent the writer never uses", "1,5E+14"},
+        {"trailing zero in the big form", "1,50E+20"},
         {"lower-case infinity", "unendlich"},
         {"group separator", "1.000"},
     };
