@@ -16,12 +16,15 @@ int monat_von(DatumsAngabe datum) { return static_cast<int>(teile_aus_tageszahl(
 int jahr_von(DatumsAngabe datum) { return teile_aus_tageszahl(datum.datum().tageszahl()).jahr; }
 
 Datum tage_addieren(DatumsAngabe datum, double tage) {
-    // Any count larger than the whole range fails anyway; testing the double
-    // first keeps the conversion below defined (NaN fails this test too).
+    // Only whole days move a date, so the fraction is cut before the range
+    // test: 3615899.5 days from the first day reach the last one. Any whole
+    // count larger than the whole range fails anyway; testing the double first
+    // keeps the conversion below defined (NaN and the infinities fail it too).
     constexpr double spanne = letzte_tageszahl - erste_tageszahl;
-    if (std::fabs(tage) <= spanne) {
+    const double ganze_tage = std::trunc(tage);
+    if (std::fabs(ganze_tage) <= spanne) {
         // Both terms lie within the span, so the sum stays far from the int32 limits.
-        const std::int32_t ziel = datum.datum().tageszahl() + static_cast<std::int32_t>(tage);
+        const std::int32_t ziel = datum.datum().tageszahl() + static_cast<std::int32_t>(ganze_tage);
         if (ziel >= erste_tageszahl && ziel <= letzte_tageszahl) {
             return Bauer::aus_gueltiger_tageszahl(ziel);
         }

@@ -110,6 +110,41 @@ std::size_t bruchteil(std::string_view text, std::size_t i) {
     return j;
 }
 
+// The power-of-ten form as zahl_text writes it, without its sign: a digit
+// 1..9, optionally "," and digits not ending in zero, "E+" and an exponent of
+// 15 or more without leading zero ("1E+15", "2,5E+300"). Returns the position
+// after it, or npos.
+std::size_t grosse_form_ende(std::string_view text, std::size_t i) {
+    if (i >= text.size() || text[i] < '1' || text[i] > '9') {
+        return std::string_view::npos;
+    }
+    const std::size_t bruch_ende = bruchteil(text, i + 1);
+    if (bruch_ende == std::string_view::npos || !text.substr(bruch_ende).starts_with("E+")) {
+        return std::string_view::npos;
+    }
+    const std::size_t exponent_anfang = bruch_ende + 2;
+    const std::size_t ende = ganze_zahl(text, exponent_anfang);
+    if (ende == std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    int exponent = 0;
+    const auto [weiter, fehler] = std::from_chars(text.data() + exponent_anfang, text.data() + ende, exponent);
+    (void)weiter;
+    const bool gross = fehler == std::errc::result_out_of_range || exponent > groesster_exponent_ohne_e;
+    return gross ? ende : std::string_view::npos;
+}
+
+// A number as zahl_text writes it, without its sign: the position after it,
+// or npos.
+std::size_t geschriebene_zahl_ende(std::string_view text, std::size_t i) {
+    const std::size_t gross_ende = grosse_form_ende(text, i);
+    if (gross_ende != std::string_view::npos) {
+        return gross_ende;
+    }
+    const std::size_t ganz_ende = ganze_zahl(text, i);
+    return ganz_ende == std::string_view::npos ? ganz_ende : bruchteil(text, ganz_ende);
+}
+
 }  // namespace
 
 std::string zahl_text(double zahl) {
@@ -196,7 +231,7 @@ std::string zahl_text_vorzeichen(std::int64_t zahl) {
 
 double zahl_wert(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+    while (i < text.size() && text[i] == ' ') {
         ++i;
     }
     bool negativ = false;
@@ -207,13 +242,15 @@ double zahl_wert(std::string_view text) {
     const std::size_t anfang = i;
     const std::size_t ganz_ende = ziffern_ende(text, anfang);
     std::size_t mantisse_ende = ganz_ende;
-    if (ganz_ende < text.size() && (text[ganz_ende] == '.' || text[ganz_ende] == ',')) {
+    // A comma ends the number, except in the power-of-ten form that zahl_text
+    // writes ("2,5E+300"): read otherwise, normalising a field twice would turn
+    // that number into 2. Nowhere else, so "1,5E+3" is 1 as "1,5" is.
+    const bool mit_bruch = ganz_ende < text.size()
+                           && (text[ganz_ende] == '.'
+                               || (text[ganz_ende] == ',' && grosse_form_ende(text, anfang) != std::string_view::npos));
+    if (mit_bruch) {
         const std::size_t bruch_ende = ziffern_ende(text, ganz_ende + 1);
-        // A comma ends the number, except in the power-of-ten form that
-        // zahl_text writes ("2,5E+300"): read otherwise, normalising a field
-        // twice would turn that number into 2.
-        const bool mit_bruch = text[ganz_ende] == '.' || exponent_ende(text, bruch_ende) > bruch_ende;
-        if (bruch_ende > ganz_ende + 1 && mit_bruch) {
+        if (bruch_ende > ganz_ende + 1) {
             mantisse_ende = bruch_ende;
         }
     }
@@ -255,42 +292,16 @@ double zahl_aus_text(std::string_view text) {
         return -HUGE_VAL;
     }
 
-    std::size_t i = 0;
-    const bool blank = !text.empty() && text[0] == ' ';
-    const bool minus = !text.empty() && text[0] == '-';
-    if (blank || minus) {
-        i = 1;
-    }
-    const std::size_t ganz_ende = ganze_zahl(text, i);
-    if (ganz_ende == std::string_view::npos) {
+    const bool blank = text.starts_with(' ');
+    const bool minus = text.starts_with('-');
+    const std::size_t anfang = blank || minus ? 1 : 0;
+    // The blank is zahl_text_vorzeichen's, which writes whole numbers only.
+    const std::size_t ende = blank ? ganze_zahl(text, anfang) : geschriebene_zahl_ende(text, anfang);
+    if (ende != text.size() || text == "-0") {  // "-0" is never written
         keine_zahl(text);
-    }
-    const std::size_t bruch_ende = bruchteil(text, ganz_ende);
-    if (bruch_ende == std::string_view::npos) {
-        keine_zahl(text);
-    }
-    std::size_t ende = bruch_ende;
-    bool mit_exponent = false;
-    if (ende < text.size()) {
-        // The big-number form: one non-zero digit before the comma, "E+" and the
-        // exponent the writer uses for it.
-        mit_exponent = true;
-        const std::string_view exponent_text = text.substr(ende);
-        int exponent = 0;
-        const auto [e_ende, e_fehler] = std::from_chars(exponent_text.data() + std::min<std::size_t>(2, exponent_text.size()),
-                                                        exponent_text.data() + exponent_text.size(), exponent);
-        if (blank || ganz_ende - i != 1 || text[i] == '0' || !exponent_text.starts_with("E+")
-            || exponent_text.size() < 3 || exponent_text[2] == '0' || e_fehler != std::errc{}
-            || e_ende != exponent_text.data() + exponent_text.size() || exponent <= groesster_exponent_ohne_e) {
-            keine_zahl(text);
-        }
-        ende = text.size();
-    }
-    if (minus && !mit_exponent && ganz_ende == 2 && bruch_ende == 2 && text[1] == '0') {
-        keine_zahl(text);  // "-0" is never written
     }
 
-    std::string punkt_text(text.substr(minus || blank ? 1 : 0));
+    std::string punkt_text(text.substr(anfang));
     for (char& c : punkt_text) {
         if (c == ',') {
             c = '.';

@@ -13,11 +13,15 @@
 std::string zahl_text(double zahl);
 // " 5", " 0", "-5": a blank stands where a minus sign would.
 std::string zahl_text_vorzeichen(std::int64_t zahl);
-// The leading number of any text ("12abc" is 12, "1,5" is 1, "" is 0). Only "."
-// is a decimal point here, but the power-of-ten form that zahl_text writes is
-// read whole ("-2,5E+300"); other exponents end the number ("1e5" is 1).
+// The leading number of any text ("12abc" is 12, "1,5" is 1, "" is 0), after
+// blanks; a tab is no blank ("\t5" is 0). Only "." is a decimal point here.
+// The power-of-ten form that zahl_text writes is read whole ("-2,5E+300"), and
+// only there does a comma belong to the number: "1,5E+3" is 1. "E+" and digits
+// also follow a number without comma ("1E+3", "1.5E+3"); other exponents end
+// the number ("1e5" is 1).
 // Never fails, never gives NaN, infinity or -0: a number beyond the double
 // range gives the largest double.
 double zahl_wert(std::string_view text);
-// Reads exactly what the two writers above produce; fails with a Fehler otherwise.
+// Reads exactly what the two writers above produce, so a blank stands only
+// before a whole number (" 5", not " 1,5"); fails with a Fehler otherwise.
 double zahl_aus_text(std::string_view text);

@@ -31,6 +31,12 @@ TEST(TageAddieren, Ergebnisse) {
         {"fraction cut towards zero backwards", "05.01.2001", -1.9, d(2001, 1, 4)},
         {"fraction below one day is nothing", "01.01.100", -0.5, Datum::erster()},
         {"negative zero", "05.01.2001", -0.0, d(2001, 1, 5)},
+        {"whole range forwards and a fraction", "01.01.100", 3615899.5, Datum::letzter()},
+        {"whole range backwards and a fraction", "31.12.9999", -3615899.5, Datum::erster()},
+        {"whole range forwards and all but the last bit of a day", "01.01.100", std::nextafter(3615900.0, 0.0),
+         Datum::letzter()},
+        {"whole range backwards and all but the last bit of a day", "31.12.9999", std::nextafter(-3615900.0, 0.0),
+         Datum::erster()},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -50,6 +56,8 @@ TEST(TageAddieren, AusserhalbDesBereichsIstFehler5) {
         {"one before the first day", "01.01.100", -1},
         {"just more than the range", "01.01.100", 3615900},
         {"just less than the range", "31.12.9999", -3615900},
+        {"past the range and a fraction", "01.01.100", 3615900.5},
+        {"before the range and a fraction", "31.12.9999", -3615900.5},
         {"2^31", "05.01.2001", 2147483648.0},
         {"-2^31", "05.01.2001", -2147483648.0},
         {"1e300", "05.01.2001", 1e300},
