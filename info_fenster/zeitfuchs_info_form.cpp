@@ -68,7 +68,8 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
     Info_c_ok->setFont(sans_serif());
     // Esc closes the window the way OK does.
     setze_abbruchknopf(Info_c_ok);
-    // The links follow OK, which keeps the focus as the window opens.
+    // OK has the focus as the window opens; the links follow it.
+    Info_c_ok->setFocus();
     setTabOrder(Info_c_ok, i_l_email);
     setTabOrder(i_l_email, i_l_homepage);
 }

@@ -17,8 +17,9 @@ pakete=(
     dpkg-dev debhelper lintian file
 )
 # Of devscripts only hardening-check is used; what it recommends (keyrings,
-# upload and mail tools) is not.
-pakete_ohne_empfehlungen=(devscripts)
+# upload and mail tools) is not. Orca, the screen reader the real-window test
+# listens to, needs its speech server and voice, not a desktop.
+pakete_ohne_empfehlungen=(devscripts orca speech-dispatcher espeak-ng gir1.2-wnck-3.0)
 
 fehlend() {
     local paket
