@@ -9,6 +9,7 @@
 #include "oberflaeche/verweis.h"
 
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -18,9 +19,11 @@ namespace {
 
 const QString ansage_name = QStringLiteral("vorlesen_ansage");
 
-Rasterrahmen* raster_von(const QWidget* steuerelement)
+// What a day of the grid says; empty for any other control.
+QString tag_von(const QWidget* steuerelement)
 {
-    return qobject_cast<Rasterrahmen*>(steuerelement->parentWidget());
+    const auto* raster = qobject_cast<const Rasterrahmen*>(steuerelement->parentWidget());
+    return raster != nullptr ? raster->vorlesetext(steuerelement) : QString();
 }
 
 // A label read as Qt reads one (its caption, read-only, the control it
@@ -31,12 +34,18 @@ class BezeichnungZugang : public QAccessibleWidget {
 public:
     explicit BezeichnungZugang(Bezeichnung* bezeichnung) : QAccessibleWidget(bezeichnung, rolle_von(bezeichnung)) {}
 
+    // A cell of the grid is a day in one month and blank in another.
+    QAccessible::Role role() const override
+    {
+        return tag_von(widget()).isEmpty() ? QAccessibleWidget::role() : QAccessible::ListItem;
+    }
+
     QString text(QAccessible::Text art) const override
     {
         if (art != QAccessible::Name)
             return QAccessibleWidget::text(art);
-        if (const Rasterrahmen* raster = raster_von(widget()))
-            return raster->vorlesetext(widget());
+        if (const QString tag = tag_von(widget()); !tag.isEmpty())
+            return tag;
         const QString name = widget()->accessibleName();
         if (name.isEmpty())
             return bezeichnung()->text();
@@ -50,7 +59,8 @@ public:
         QAccessible::State zustand = QAccessibleWidget::state();
         zustand.readOnly = true;
         zustand.selected = bezeichnung()->ist_ausgewaehlt();
-        if (const Rasterrahmen* raster = raster_von(widget())) {
+        if (!tag_von(widget()).isEmpty()) {
+            const auto* raster = static_cast<const Rasterrahmen*>(widget()->parentWidget());
             zustand.focusable = true;
             zustand.focused = raster->hasFocus() && raster->aktuelles() == widget();
         }
@@ -69,8 +79,6 @@ public:
 private:
     static QAccessible::Role rolle_von(const Bezeichnung* bezeichnung)
     {
-        if (raster_von(bezeichnung) != nullptr)
-            return QAccessible::ListItem;
         if (qobject_cast<const Ablagefeld*>(bezeichnung))
             return QAccessible::Section;
         if (qobject_cast<const Verweis*>(bezeichnung))
@@ -81,24 +89,11 @@ private:
     Bezeichnung* bezeichnung() const { return static_cast<Bezeichnung*>(widget()); }
 };
 
-// The grid is a list of its days; the week numbers and rules inside its
-// frame are no items of it, and the screen reader finds them elsewhere.
+// The grid is a list of its days, beside which its frame holds the week
+// numbers.
 class RasterZugang : public QAccessibleWidget {
 public:
     explicit RasterZugang(Rasterrahmen* raster) : QAccessibleWidget(raster, QAccessible::List) {}
-
-    int childCount() const override { return static_cast<int>(tage().size()); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QWidget*> liste = tage();
-        return index >= 0 && index < liste.size() ? QAccessible::queryAccessibleInterface(liste[index]) : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* kind) const override
-    {
-        return static_cast<int>(tage().indexOf(kind != nullptr ? kind->object() : nullptr));
-    }
 
     QAccessibleInterface* focusChild() const override
     {
@@ -108,15 +103,6 @@ public:
     }
 
 private:
-    QList<QWidget*> tage() const
-    {
-        QList<QWidget*> liste;
-        for (QWidget* kind : raster()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!raster()->vorlesetext(kind).isEmpty())
-                liste.append(kind);
-        return liste;
-    }
-
     Rasterrahmen* raster() const { return static_cast<Rasterrahmen*>(widget()); }
 };
 
@@ -224,11 +210,24 @@ public:
         return QAccessibleWidget::interface_cast(art);
     }
 
+    // As Qt has it on Linux, the name is the value too; what the list
+    // chooses comes from the label whose buddy it is.
     QString text(QAccessible::Text art) const override
     {
-        if (art == QAccessible::Value)
+        if (art == QAccessible::Name || art == QAccessible::Value)
             return liste()->currentText();
         return QAccessibleWidget::text(art);
+    }
+
+    // The open list of items is the list's one child.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind != nullptr && kind->object() == liste()->view() ? 0 : -1;
     }
 
     void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }

@@ -3,7 +3,7 @@ captions the layout gives them, and the steps a user takes in it."""
 
 import eingabe
 from bild import Bild
-from warten import warte_auf, warte_bis
+from warten import Fehlschlag, warte_auf, warte_bis
 
 TITEL = "Quellwerk ---> Zeitfuchs"
 
@@ -24,7 +24,11 @@ class Hauptfenster:
         self.ueberschrift = min(self.kalender.kinder("label"), key=lambda k: k.rechteck().y)
 
     def tageszelle(self, tag):
-        return self.kalender.einziger("label", str(tag), f"day cell {tag}")
+        """A day of the shown month, which reads as its full date."""
+        treffer = [k for k in self.kalender.nachfahren("list item") if f", {tag}. " in k.name]
+        if len(treffer) != 1:
+            raise Fehlschlag(f"expected one day cell {tag} in the calendar, found {len(treffer)}")
+        return treffer[0]
 
     def auf_dem_bildschirm(self, punkt):
         """Where a point of the accessibility tree is in the screen's pixels:

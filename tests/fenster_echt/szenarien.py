@@ -66,10 +66,10 @@ def direkteingabe(hf, _):
 
 def ziehen_und_ablegen(hf, _):
     hf.erweitern()
-    feld1 = hf.tagesabstand.rechts_von("Datum1:", "label")
-    feld2 = hf.tagesabstand.rechts_von("Datum2:", "label")
+    feld1 = hf.tagesabstand.rechts_von("Datum1:", "section")
+    feld2 = hf.tagesabstand.rechts_von("Datum2:", "section")
     ergebnis = hf.tagesabstand.rechts_von("beträgt:", "label")
-    for tag, feld, erwartet in ((4, feld1, "04.05.2001"), (10, feld2, "10.05.2001")):
+    for tag, feld, erwartet in ((4, feld1, "Datum1 04.05.2001"), (10, feld2, "Datum2 10.05.2001")):
         eingabe.ziehe(hf.tageszelle(tag).mitte(), feld.mitte())
         warte_auf(lambda: feld.name, erwartet, f"drop field after dropping day {tag}")
     warte_auf(lambda: ergebnis.name, " 6", "days between the dropped dates")
@@ -119,7 +119,7 @@ def infofenster(hf, _):
     # The link is the label beside the caption "Internet:"; it shows the host
     # that a click must open.
     info = info_oeffnen(hf)
-    link = info.rahmen_mit("Internet:").rechts_von("Internet:", "label")
+    link = info.rahmen_mit("Internet:").rechts_von("Internet:", "link")
     eingabe.klicke(link.mitte())
     adressen = warte_bis(hf.programm.geoeffnete_adressen, bool, "an address handed to the browser")
     teile = [urlsplit(a) for a in adressen]

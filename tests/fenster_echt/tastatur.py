@@ -75,25 +75,21 @@ class Tastatur:
         self.hf = hf
         self._fenster = hf.fenster._acc
         subprocess.run(["xdotool", "windowfocus", "--sync", hf.fenster_id], check=True, timeout=20)
-        # The names the grid was given, as a screen reader heard them.
+        # The days the grid's focus went to, as a screen reader heard them.
         self.gehoert = []
         # Followed through the events a screen reader follows it by, which is
         # also much quicker than searching the tree after every key.
         self._fokus = None
-        pyatspi.Registry.registerEventListener(self._hoeren, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(self._fokus_gesehen, "object:state-changed:focused")
 
     def schliessen(self):
-        pyatspi.Registry.deregisterEventListener(self._hoeren, "object:property-change:accessible-name")
         pyatspi.Registry.deregisterEventListener(self._fokus_gesehen, "object:state-changed:focused")
 
     def _fokus_gesehen(self, ereignis):
         if ereignis.detail1:
             self._fokus = ereignis.source
-
-    def _hoeren(self, ereignis):
-        if _ist_raster(Halt(ereignis.source)):
-            self.gehoert.append(ereignis.source.name)
+            if _ist_raster(Halt(ereignis.source)):
+                self.gehoert.append(ereignis.source.name)
 
     def _ereignisse_abholen(self):
         kontext = GLib.MainContext.default()
@@ -167,7 +163,8 @@ def _pruefe_runde(tastatur, anzahl, groesse):
 
 
 def _ist_raster(halt):
-    return halt.beschreibung.startswith("Kalender:")
+    """The grid gives the focus to its current day, an item of its list."""
+    return halt.rolle == "list item"
 
 
 def _ablagefeld(nummer):
@@ -192,9 +189,9 @@ def tabfolge_und_ablage(hf, laeufe):
         _pruefe_runde(tastatur, _KOMPAKTE_STOPPS, "compact")
         raster = tastatur.bis(_ist_raster, "the month grid")
         if raster.name != "Donnerstag, 31. Mai 2001":
-            raise Fehlschlag(f"the focused grid is named {raster.name!r}, not after today")
-        if raster.rolle != "panel":
-            raise Fehlschlag(f"the focused grid has the role {raster.rolle!r}; a frame would pass for a window")
+            raise Fehlschlag(f"the grid's focused day is {raster.name!r}, not today")
+        if raster.acc.parent.getRoleName() != "list" or raster.acc.parent.name != "Kalender":
+            raise Fehlschlag(f"the grid's day {raster} is no item of the list 'Kalender'")
         hf.foto(laeufe.datei("zeitfuchs_raster_fokus_kompakt.png"))
 
         tastatur.bis(lambda halt: halt.name == "Mehr >>", "Mehr >>")
@@ -205,7 +202,7 @@ def tabfolge_und_ablage(hf, laeufe):
 
         feld1 = tastatur.bis(_ablagefeld(1), "the first drop field")
         tastatur.taste("space")
-        warte_auf(lambda: feld1.acc.name, "31.05.2001", "first drop field after Space")
+        warte_auf(lambda: feld1.acc.name, "Datum1 31.05.2001", "first drop field after Space")
         hf.foto(laeufe.datei("zeitfuchs_ablagefeld_fokus.png"))
 
         tastatur.bis(_ist_raster, "the month grid")
@@ -216,18 +213,18 @@ def tabfolge_und_ablage(hf, laeufe):
             tastatur.gehoert.clear()
             tastatur.taste("Right")
             warte_bis(tastatur.gehoerte_namen, lambda namen, tag=tag: tag in namen,
-                      f"the grid's new name {tag!r} heard")
+                      f"the grid's new day {tag!r} heard")
         hf.warte_auf_ueberschrift("03. Juni 2001")
 
         feld2 = tastatur.bis(_ablagefeld(2), "the second drop field")
         tastatur.taste("space")
-        warte_auf(lambda: feld2.acc.name, "03.06.2001", "second drop field after Space")
+        warte_auf(lambda: feld2.acc.name, "Datum2 03.06.2001", "second drop field after Space")
         ergebnis = hf.tagesabstand.rechts_von("beträgt:", "label")
         warte_auf(lambda: ergebnis.name, " 3", "days between the two dates put in by Space")
 
         ablage = _zwischenablage_halten("05. Januar 2001")
         tastatur.taste("ctrl+v")
-        warte_auf(lambda: feld2.acc.name, "05.01.2001", "second drop field after Ctrl+V")
+        warte_auf(lambda: feld2.acc.name, "Datum2 05.01.2001", "second drop field after Ctrl+V")
         tage = (datetime.date(2001, 1, 5) - datetime.date(2001, 5, 31)).days
         warte_auf(lambda: ergebnis.name, str(tage), "days after the pasted date")
 

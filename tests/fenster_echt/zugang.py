@@ -41,11 +41,12 @@ def unbenannt(knoten):
 
 
 def ausgewaehlte_tage(hf):
-    """The captions of the day cells that report the selected state."""
+    """The days of the cells that report the selected state; a cell reads
+    as its full date ("Donnerstag, 31. Mai 2001")."""
     import pyatspi
 
     hf.kalender.cache_leeren()
-    return [k.name for k in hf.kalender.nachfahren("label")
+    return [k.name.split(", ")[1].split(".")[0] for k in hf.kalender.nachfahren("list item")
             if _acc(k).getState().contains(pyatspi.STATE_SELECTED)]
 
 
@@ -124,8 +125,8 @@ def vorlesen_steuerelemente(hf, _):
     warte_auf(lambda: ausgewaehlte_tage(hf), ["31"], "day cells in the selected state")
     with Mithoerer() as mithoerer:
         eingabe.klicke(hf.tageszelle(15).mitte())
-        mithoerer.warte_auf_auswahl("15", True)
-        mithoerer.warte_auf_auswahl("31", False)
+        mithoerer.warte_auf_auswahl("Dienstag, 15. Mai 2001", True)
+        mithoerer.warte_auf_auswahl("Donnerstag, 31. Mai 2001", False)
         mithoerer.warte_auf_namen("15. Mai 2001", "the new headline")
     warte_auf(lambda: ausgewaehlte_tage(hf), ["15"], "day cells in the selected state after a click")
 
@@ -152,7 +153,7 @@ def vorlesen_ergebnisse(hf, _):
     hf.erweitern()
     with Mithoerer() as mithoerer:
         for tag, beschriftung in ((4, "Datum1:"), (10, "Datum2:")):
-            eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "label").mitte())
+            eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "section").mitte())
         mithoerer.warte_auf_namen(" 6", "the day difference")
 
         tage = hf.versatz.einziger("text", beschreibung="day count box")
