@@ -2,9 +2,13 @@
 #include "haupt_form/zeitfuchs_haupt_form.h"
 #include "oberflaeche/anwendung.h"
 #include "oberflaeche/aussehen.h"
+#include "oberflaeche/befehlszeile.h"
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = befehlszeile_beantworten(argc, argv))
+        return *status;
+
     const auto anwendung = anwendung_erzeugen(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeitfuchs"));
     QApplication::setDesktopFileName(QStringLiteral("zeitfuchs"));

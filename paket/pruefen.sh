@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks the install of a built tree and the Debian package built from a copy
+# Checks the install of a built tree and the Debian packages built from a copy
 # of the sources: the launcher and the AppStream data validate and point at
-# installed files, the programs carry no RUNPATH and are hardened, lintian
-# finds no error or warning, and the package holds what `cmake --install`
-# installs and depends on Qt.
+# installed files, the programs carry no RUNPATH and are hardened, the package
+# build runs the tests and they pass, lintian finds nothing to say even when
+# pedantic about the source and the binary package, and the package holds what
+# `cmake --install` installs and depends on Qt.
 # Usage: pruefen.sh SOURCE_DIR BUILD_DIR VERSION.
 # Everything made here, temporaries too, stays in BUILD_DIR/paket/pruefung.
 set -euo pipefail
@@ -120,7 +121,7 @@ fi
 
 protokoll="$arbeit/dpkg-buildpackage.log"
 # Quiet or unoptimised builds would hide the flags that are checked below.
-if ! (cd "$kopie" && env -u DH_QUIET -u DEB_BUILD_OPTIONS dpkg-buildpackage -b -us -uc -j"$(nproc)") >"$protokoll" 2>&1; then
+if ! (cd "$kopie" && env -u DH_QUIET -u DEB_BUILD_OPTIONS dpkg-buildpackage -us -uc -j"$(nproc)") >"$protokoll" 2>&1; then
     tail -n 60 "$protokoll" >&2
     echo "FEHLER: dpkg-buildpackage ist gescheitert, siehe $protokoll" >&2
     exit 1
@@ -137,9 +138,16 @@ fi
 dpkg-deb -I "$deb"
 dpkg-deb -c "$deb"
 
-# Info tags are shown too, but only errors and warnings fail.
+# ctest's summary closes the tests that dh_auto_test ran.
+grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$protokoll" ||
+    melden "der Paketbau meldet keine bestandenen Tests, siehe $protokoll"
+
+# The changes name the source package (.dsc) and the binary one. Overridden
+# tags are documented in debian/zeitfuchs.lintian-overrides; everything else
+# fails, down to pedantic hints.
 echo "lintian:"
-lintian --display-info --fail-on error,warning "$changes" || melden "lintian meldet Fehler oder Warnungen"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" ||
+    melden "lintian hat etwas zu sagen"
 
 inhalt="$arbeit/inhalt"
 dpkg-deb -x "$deb" "$inhalt"
@@ -160,6 +168,9 @@ for datei in bin/zeitfuchs "share/applications/$launcher" "share/metainfo/$metai
     [[ -f "$inhalt/usr/$datei" ]] || melden "$datei fehlt im Paket"
 done
 [[ -x "$inhalt/usr/bin/zeitfuchs" ]] || melden "usr/bin/zeitfuchs ist im Paket nicht ausführbar"
+# The program tells the version the package is built as: the project's.
+gesagt="$("$inhalt/usr/bin/zeitfuchs" --version)" || true
+[[ "$gesagt" == "zeitfuchs $version" ]] || melden "usr/bin/zeitfuchs --version sagt \"$gesagt\", gebaut wird $version"
 
 abhaengig="$(dpkg-deb -f "$deb" Depends)"
 for paket in libqt6widgets6 fonts-liberation; do

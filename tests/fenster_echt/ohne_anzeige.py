@@ -1,6 +1,7 @@
 """Starts the built program where there is no display to open: it must say so
-in one line on stderr that names DISPLAY and WAYLAND_DISPLAY, and end with
-exit status 1, with no abort, no core file and no advice to reinstall.
+in one line on stderr that names DISPLAY and WAYLAND_DISPLAY, or the platform
+when Qt has none of that name, and end with exit status 1, with no abort, no
+core file and no advice to reinstall.
 
     ohne_anzeige.py PROGRAM"""
 
@@ -32,7 +33,7 @@ def starte(programm, ordner, aenderungen):
                           preexec_fn=kerndateien_erlauben)
 
 
-def pruefe(programm, fall, aenderungen):
+def pruefe(programm, fall, aenderungen, genannt):
     with tempfile.TemporaryDirectory(prefix="zeitfuchs-ohne-anzeige-") as ordner:
         os.chmod(ordner, 0o700)
         lauf = starte(programm, ordner, aenderungen)
@@ -41,8 +42,8 @@ def pruefe(programm, fall, aenderungen):
     fehler = []
     if lauf.returncode != 1:
         fehler.append(f"exit status {lauf.returncode}, expected 1")
-    if len(zeilen) != 1 or "DISPLAY" not in zeilen[0] or "WAYLAND_DISPLAY" not in zeilen[0]:
-        fehler.append(f"stderr {zeilen!r}, expected one line naming DISPLAY and WAYLAND_DISPLAY")
+    if len(zeilen) != 1 or any(w not in zeilen[0] for w in genannt):
+        fehler.append(f"stderr {zeilen!r}, expected one line naming {' and '.join(genannt)}")
     if "einstall" in lauf.stderr:
         fehler.append("stderr advises reinstalling")
     if kerne:
@@ -58,13 +59,16 @@ def main(argumente):
         print(__doc__, file=sys.stderr)
         return 2
     programm = os.path.abspath(argumente[1])
+    anzeigen = ("DISPLAY", "WAYLAND_DISPLAY")
     faelle = (
-        ("DISPLAY and WAYLAND_DISPLAY unset", {}),
-        ("DISPLAY naming no server", {"DISPLAY": freie_anzeige()}),
-        ("Wayland asked for, with no compositor", {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-fehlt"}),
-        ("a platform Qt does not know", {"QT_QPA_PLATFORM": "gibtsnicht", "DISPLAY": freie_anzeige()}),
+        ("DISPLAY and WAYLAND_DISPLAY unset", {}, anzeigen),
+        ("DISPLAY naming no server", {"DISPLAY": freie_anzeige()}, anzeigen),
+        ("Wayland asked for, with no compositor", {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-fehlt"},
+         anzeigen),
+        ("a platform Qt does not know", {"QT_QPA_PLATFORM": "gibtsnicht", "DISPLAY": freie_anzeige()},
+         ("gibtsnicht", "QT_QPA_PLATFORM")),
     )
-    ergebnisse = [pruefe(programm, fall, aenderungen) for fall, aenderungen in faelle]
+    ergebnisse = [pruefe(programm, fall, aenderungen, genannt) for fall, aenderungen, genannt in faelle]
     return 0 if all(ergebnisse) else 1
 
 
