@@ -164,6 +164,26 @@ void BM_Start_QtGleicheWidgets(benchmark::State& state)
 }
 BENCHMARK(BM_Start_QtGleicheWidgets)->Unit(benchmark::kMillisecond);
 
+// The whole process, from exec to its first painted window: Qt's own set-up,
+// the program's, and the window. Its time is the child's, so wall clock.
+void BM_Prozess_Zeitfuchs(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(spitzenspeicher_kib("zeitfuchs"));
+}
+BENCHMARK(BM_Prozess_Zeitfuchs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Prozess_QtGleicheWidgets(benchmark::State& state)
+{
+    QTemporaryFile datei;
+    datei.open();
+    bauplan_schreiben(bauplan_des_kalenderfensters(), datei.fileName());
+    const std::string variante = "nackt:" + datei.fileName().toStdString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(spitzenspeicher_kib(variante));
+}
+BENCHMARK(BM_Prozess_QtGleicheWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char* argv[])

@@ -50,6 +50,7 @@ void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
     // A step of a scroll bar is told as the date it leads to.
     vorlesen::wert_verschweigen(k_sh_jahr);
     vorlesen::wert_verschweigen(k_sh_monat);
+    k_frame7->setze_zellen(QList<QWidget*>(k_l_tage.begin(), k_l_tage.end()));
     k_frame7->beim_vorlesen([this](const QWidget* zelle) { return tag_vorlesen(zelle); });
 }
 

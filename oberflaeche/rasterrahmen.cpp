@@ -46,14 +46,24 @@ void Rasterrahmen::beim_schritt(SchrittHandler handler)
     schritt_ = std::move(handler);
 }
 
+void Rasterrahmen::setze_zellen(QList<QWidget*> zellen)
+{
+    zellen_ = std::move(zellen);
+}
+
+bool Rasterrahmen::ist_zelle(const QWidget* steuerelement) const
+{
+    return zellen_.contains(steuerelement);
+}
+
 void Rasterrahmen::beim_vorlesen(Vorlesetext vorlesetext)
 {
     vorlesetext_ = std::move(vorlesetext);
 }
 
-QString Rasterrahmen::vorlesetext(const QWidget* steuerelement) const
+QString Rasterrahmen::vorlesetext(const QWidget* zelle) const
 {
-    return vorlesetext_ ? vorlesetext_(steuerelement) : QString();
+    return vorlesetext_ ? vorlesetext_(zelle) : QString();
 }
 
 // The current control is told to a screen reader even when it stays the

@@ -14,15 +14,19 @@ class Rasterrahmen : public Rahmen {
 public:
     enum class Schritt { zurueck, vor, zeile_hoch, zeile_runter, anfang, ende };
     using SchrittHandler = std::function<void(Schritt)>;
-    // What a screen reader hears of one of the frame's controls; empty for
-    // a control that is no item of the grid.
+    // What a screen reader hears of one of the grid's cells; empty for a
+    // cell that holds no day.
     using Vorlesetext = std::function<QString(const QWidget*)>;
 
     Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort);
 
     void beim_schritt(SchrittHandler handler);
+    // The frame's controls that are the grid's cells, the items of its list;
+    // the others (week numbers, rules) stand beside them.
+    void setze_zellen(QList<QWidget*> zellen);
+    bool ist_zelle(const QWidget* steuerelement) const;
     void beim_vorlesen(Vorlesetext vorlesetext);
-    QString vorlesetext(const QWidget* steuerelement) const;
+    QString vorlesetext(const QWidget* zelle) const;
     // One of the frame's own controls.
     void setze_aktuelles(QWidget* steuerelement);
     QWidget* aktuelles() const { return aktuelles_; }
@@ -33,6 +37,7 @@ protected:
 
 private:
     SchrittHandler schritt_;
+    QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
     QPointer<QWidget> aktuelles_;
 };

@@ -19,11 +19,11 @@ namespace {
 
 const QString ansage_name = QStringLiteral("vorlesen_ansage");
 
-// What a day of the grid says; empty for any other control.
-QString tag_von(const QWidget* steuerelement)
+// The grid whose cell the control is.
+const Rasterrahmen* raster_der_zelle(const QWidget* steuerelement)
 {
     const auto* raster = qobject_cast<const Rasterrahmen*>(steuerelement->parentWidget());
-    return raster != nullptr ? raster->vorlesetext(steuerelement) : QString();
+    return raster != nullptr && raster->ist_zelle(steuerelement) ? raster : nullptr;
 }
 
 // A label read as Qt reads one (its caption, read-only, the control it
@@ -34,18 +34,20 @@ class BezeichnungZugang : public QAccessibleWidget {
 public:
     explicit BezeichnungZugang(Bezeichnung* bezeichnung) : QAccessibleWidget(bezeichnung, rolle_von(bezeichnung)) {}
 
-    // A cell of the grid is a day in one month and blank in another.
+    // A cell stays an item of the grid's list whatever it shows: a screen
+    // reader keeps the role it read. The window names its cells once it has
+    // made them, which may come after their accessible objects.
     QAccessible::Role role() const override
     {
-        return tag_von(widget()).isEmpty() ? QAccessibleWidget::role() : QAccessible::ListItem;
+        return raster_der_zelle(widget()) != nullptr ? QAccessible::ListItem : QAccessibleWidget::role();
     }
 
     QString text(QAccessible::Text art) const override
     {
         if (art != QAccessible::Name)
             return QAccessibleWidget::text(art);
-        if (const QString tag = tag_von(widget()); !tag.isEmpty())
-            return tag;
+        if (const Rasterrahmen* raster = raster_der_zelle(widget()))
+            return raster->vorlesetext(widget());
         const QString name = widget()->accessibleName();
         if (name.isEmpty())
             return bezeichnung()->text();
@@ -59,8 +61,7 @@ public:
         QAccessible::State zustand = QAccessibleWidget::state();
         zustand.readOnly = true;
         zustand.selected = bezeichnung()->ist_ausgewaehlt();
-        if (!tag_von(widget()).isEmpty()) {
-            const auto* raster = static_cast<const Rasterrahmen*>(widget()->parentWidget());
+        if (const Rasterrahmen* raster = raster_der_zelle(widget())) {
             zustand.focusable = true;
             zustand.focused = raster->hasFocus() && raster->aktuelles() == widget();
         }
@@ -89,11 +90,24 @@ private:
     Bezeichnung* bezeichnung() const { return static_cast<Bezeichnung*>(widget()); }
 };
 
-// The grid is a list of its days, beside which its frame holds the week
-// numbers.
+// The grid is a list of its days; the cells before and after the month are
+// left out, and the week numbers stand beside the days.
 class RasterZugang : public QAccessibleWidget {
 public:
     explicit RasterZugang(Rasterrahmen* raster) : QAccessibleWidget(raster, QAccessible::List) {}
+
+    int childCount() const override { return static_cast<int>(kinder().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> liste = kinder();
+        return index >= 0 && index < liste.size() ? QAccessible::queryAccessibleInterface(liste[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return static_cast<int>(kinder().indexOf(kind != nullptr ? kind->object() : nullptr));
+    }
 
     QAccessibleInterface* focusChild() const override
     {
@@ -103,6 +117,15 @@ public:
     }
 
 private:
+    QList<QWidget*> kinder() const
+    {
+        QList<QWidget*> liste;
+        for (QWidget* kind : raster()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!raster()->ist_zelle(kind) || !raster()->vorlesetext(kind).isEmpty())
+                liste.append(kind);
+        return liste;
+    }
+
     Rasterrahmen* raster() const { return static_cast<Rasterrahmen*>(widget()); }
 };
 
