@@ -77,6 +77,44 @@ TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
     }
 }
 
+// The keyboard's way to a link: it is a tab stop, and Enter on either key or
+// Space opens it as a click does.
+TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
+{
+    const Verweisfall& fall = GetParam();
+    const std::unique_ptr<Fenster> fenster = fall.oeffnen();
+    auto* verweis = fenster->findChild<Bezeichnung*>(QLatin1String(fall.verweis));
+    ASSERT_NE(verweis, nullptr);
+    EXPECT_TRUE(verweis->focusPolicy() & Qt::TabFocus);
+
+    QTest::keyClick(verweis, Qt::Key_Return);
+    QTest::keyClick(verweis, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(verweis, Qt::Key_Space);
+    EXPECT_EQ(aufzeichnung.adressen, std::vector<std::string>(3, fall.adresse));
+    QTest::keyClick(verweis, Qt::Key_A);
+    EXPECT_EQ(aufzeichnung.adressen.size(), 3u) << "another key opens nothing";
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+// OK keeps the focus as the window opens; the links come after it.
+TEST(VerweisTabfolge, TheLinksFollowOk)
+{
+    const std::pair<std::unique_ptr<Fenster> (*)(), std::vector<std::string>> fenster_und_folge[] = {
+        {gezeigt<Zeitfuchs_Info_Form>, {"Info_c_ok", "i_l_email", "i_l_homepage"}},
+        {gezeigt<Zeitfuchs_Produkte_Form>,
+         {"Info_c_ok", "i_l_homepage", "p_l_produkt1down", "p_l_produkt2down", "p_l_produkt3down"}},
+    };
+    for (const auto& [oeffnen, erwartet] : fenster_und_folge) {
+        const std::unique_ptr<Fenster> fenster = oeffnen();
+        QWidget* w = fenster->findChild<QWidget*>(QStringLiteral("Info_c_ok"));
+        std::vector<std::string> folge;
+        for (; folge.size() < erwartet.size(); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                folge.push_back(w->objectName().toStdString());
+        EXPECT_EQ(folge, erwartet) << fenster->objectName().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle), [](const auto& fall) {
     return std::string(fall.param.name);
 });
