@@ -26,13 +26,11 @@ void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
         {k_t_monat, "Monat"},        {k_t_jahr, "Jahr"},              {k_o_in, "Datum in"},
         {k_o_vor, "oder vor"},       {k_t_in_vor, "Anzahl der Tage"}, {k_o_nächstes, "nächstes"},
         {k_o_letztes, "oder letztes"}, {k_l_datdiff_1, "Datum1"},     {k_l_datdiff_2, "Datum2"},
-        {k_frame7, "Kalender"},
+        {k_frame7, "Kalender"},       {k_k_ausw_tag, "Tag des Monats"}, {k_k_ausw_monat, "Monat"},
+        {k_k_ausw_wotag, "Wochentag"},
     };
     for (const auto& [steuerelement, name] : namen)
         vorlesen::benennen(steuerelement, qt_text(name));
-    k_k_ausw_tag->benennen("Tag des Monats");
-    k_k_ausw_monat->benennen("Monat");
-    k_k_ausw_wotag->benennen("Wochentag");
 
     // Three buttons read "Zeigen"; what each shows tells them apart.
     const std::pair<QWidget*, QString> beschreibungen[] = {

@@ -5,7 +5,6 @@
 #include "oberflaeche/vorlesen.h"
 
 #include <QAbstractItemView>
-#include <QLabel>
 #include <QPalette>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -61,15 +60,4 @@ void Auswahlliste::paintEvent(QPaintEvent*)
     // The label shows the chosen item only for a list that cannot be typed into.
     option.editable = false;
     maler.drawControl(QStyle::CE_ComboBoxLabel, option);
-}
-
-void Auswahlliste::benennen(std::string_view name)
-{
-    setAccessibleName(qt_text(name));
-    // The open list of items takes the focus, and is named the same.
-    view()->setAccessibleName(qt_text(name));
-    auto* beschriftung = new QLabel(qt_text(name), parentWidget());
-    beschriftung->setObjectName(objectName() + QStringLiteral("_name"));
-    beschriftung->setBuddy(this);
-    beschriftung->hide();
 }

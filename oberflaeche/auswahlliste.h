@@ -16,10 +16,6 @@ public:
 
     void hinzufuegen(std::string_view eintrag);
     std::string gewaehlter_text() const;
-    // What the list chooses, for screen readers. Over AT-SPI a list's name is
-    // its value, and what it chooses comes from a label it is the buddy of;
-    // the layout shows no such caption, so the label stays hidden.
-    void benennen(std::string_view name);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -4,7 +4,10 @@
 #include "oberflaeche/text.h"
 #include "oberflaeche/vorlesen_zugaenge.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QVariant>
@@ -22,11 +25,30 @@ constexpr const char* name_eigenschaft = "vorlesen_name";
 constexpr const char* beschreibung_eigenschaft = "vorlesen_beschreibung";
 constexpr const char* wert_still_eigenschaft = "vorlesen_wert_still";
 
+// Over AT-SPI a list's name is its value, and what it chooses comes from a
+// label it is the buddy of; the layout shows no such caption, so the label
+// stays hidden. The open list of items takes the focus and is named the same.
+void liste_benennen(QComboBox* liste, const QString& name)
+{
+    const QString beschriftung_name = liste->objectName() + QStringLiteral("_name");
+    auto* beschriftung = liste->parentWidget()->findChild<QLabel*>(beschriftung_name);
+    if (beschriftung == nullptr) {
+        beschriftung = new QLabel(liste->parentWidget());
+        beschriftung->setObjectName(beschriftung_name);
+        beschriftung->setBuddy(liste);
+        beschriftung->hide();
+    }
+    beschriftung->setText(name);
+    liste->view()->setAccessibleName(name);
+}
+
 void uebertragen(QWidget* steuerelement)
 {
     const QVariant name = steuerelement->property(name_eigenschaft);
     if (name.isValid())
         steuerelement->setAccessibleName(name.toString());
+    if (auto* liste = qobject_cast<QComboBox*>(steuerelement); liste && name.isValid())
+        liste_benennen(liste, name.toString());
     const QVariant beschreibung = steuerelement->property(beschreibung_eigenschaft);
     if (beschreibung.isValid())
         steuerelement->setAccessibleDescription(beschreibung.toString());
@@ -173,7 +195,7 @@ void benennen(QWidget* steuerelement, const QString& name)
 {
     steuerelement->setProperty(name_eigenschaft, name);
     if (aktiv())
-        steuerelement->setAccessibleName(name);
+        uebertragen(steuerelement);
 }
 
 void beschreiben(QWidget* steuerelement, const QString& beschreibung)
