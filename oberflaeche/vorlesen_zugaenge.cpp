@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,12 @@ const Rasterrahmen* raster_der_zelle(const QWidget* steuerelement)
 {
     const auto* raster = qobject_cast<const Rasterrahmen*>(steuerelement->parentWidget());
     return raster != nullptr && raster->ist_zelle(steuerelement) ? raster : nullptr;
+}
+
+// A window that answers the program, as the about window does.
+bool ist_dialog(const QWidget* fenster)
+{
+    return qobject_cast<const Fenster*>(fenster) != nullptr && fenster->windowType() == Qt::Dialog;
 }
 
 // A label read as Qt reads one (its caption, read-only, the control it
@@ -74,6 +82,10 @@ public:
         auto beziehungen = QAccessibleWidget::relations(welche);
         if ((welche & QAccessible::Labelled) && bezeichnung()->buddy() != nullptr)
             beziehungen.append({QAccessible::queryAccessibleInterface(bezeichnung()->buddy()), QAccessible::Labelled});
+        // A dialog's texts are its description, read whole as it opens; as
+        // labels of their own a screen reader would pick the longer ones.
+        else if ((welche & QAccessible::Labelled) && role() == QAccessible::StaticText && ist_dialog(widget()->window()))
+            beziehungen.append({QAccessible::queryAccessibleInterface(widget()->window()), QAccessible::Labelled});
         return beziehungen;
     }
 
@@ -276,6 +288,31 @@ private:
     QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A dialog's description is its texts, in reading order.
+class DialogZugang : public QAccessibleWidget {
+public:
+    explicit DialogZugang(QWidget* fenster) : QAccessibleWidget(fenster, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Description)
+            return QAccessibleWidget::text(art);
+        QList<const Bezeichnung*> texte;
+        for (const Bezeichnung* bezeichnung : widget()->findChildren<Bezeichnung*>())
+            if (bezeichnung->isVisible() && !bezeichnung->text().isEmpty())
+                texte.append(bezeichnung);
+        std::sort(texte.begin(), texte.end(), [this](const Bezeichnung* a, const Bezeichnung* b) {
+            const QPoint ort_a = a->mapTo(widget(), QPoint(0, 0));
+            const QPoint ort_b = b->mapTo(widget(), QPoint(0, 0));
+            return std::pair(ort_a.y(), ort_a.x()) < std::pair(ort_b.y(), ort_b.x());
+        });
+        QStringList teile;
+        for (const Bezeichnung* bezeichnung : texte)
+            teile.append(bezeichnung->text().simplified());
+        return teile.join(QStringLiteral(", "));
+    }
+};
+
 class AnsageZugang : public QAccessibleWidget {
 public:
     explicit AnsageZugang(QWidget* ansage) : QAccessibleWidget(ansage, QAccessible::Notification) {}
@@ -305,8 +342,8 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
         return new AnsageZugang(steuerelement);
     // A window that answers the program is read as a dialog: a screen reader
     // reads its texts as it opens.
-    if (ist(klasse, Fenster::staticMetaObject) && steuerelement->windowType() == Qt::Dialog)
-        return new QAccessibleWidget(steuerelement, QAccessible::Dialog);
+    if (ist(klasse, Fenster::staticMetaObject) && ist_dialog(steuerelement))
+        return new DialogZugang(steuerelement);
     return nullptr;
 }
 

@@ -69,8 +69,10 @@ SCHRITTE = [
                    "Jahr Rollbalken 1995.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.",
                    "Monat Rollbalken 1.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate.",
                    "Ende Druckknopf.", "<< Weniger Druckknopf.", "Info Druckknopf."]),
-    (["space"], ["Info zum Programm Dialog Am Mühlbach 7 Telefon:    01234 / 567890 (Mo-Fr 9-17 Uhr) "
-                  "Fax        :    01234 / 567891.", "OK Druckknopf."]),
+    (["space"], ["Info zum Programm Dialog Zeitfuchs, Quellwerk, Quellwerk Software, Erwin Beispielmann, "
+                  "Am Mühlbach 7, 12345 Musterstadt, Telefon: 01234 / 567890 (Mo-Fr 9-17 Uhr), "
+                  "Fax : 01234 / 567891, E-Mail:, info@quellwerk.example, Internet:, quellwerk.example.",
+                  "OK Druckknopf."]),
     (["Tab"], ["info@quellwerk.example Verknüpfung."]),
     (["Tab"], ["quellwerk.example Verknüpfung."]),
     (["Return"], []),
