@@ -1,7 +1,8 @@
-// What a screen reader hears in the products window, read from the controls'
-// accessibility interfaces.
+// What a screen reader hears in the about and products windows, read from the
+// controls' accessibility interfaces.
 #include "aufzeichnende_dienste.h"
 #include "info_fenster/hersteller.h"
+#include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
 #include "oberflaeche/textbereich.h"
 
@@ -25,4 +26,26 @@ TEST(ProdukteVorlesenTest, EachDescriptionBoxIsNamedAndLabelledByTheTitleAboveIt
         ASSERT_EQ(beschriftungen.size(), 1);
         EXPECT_EQ(beschriftungen[0].first->text(QAccessible::Name).toStdString(), titel);
     }
+}
+
+// Opening, the about window is read whole: a dialog described by its texts
+// in reading order, links included, whose labels stand for that description.
+TEST(InfoVorlesenTest, TheWindowIsADialogDescribedByItsTextsInReadingOrder)
+{
+    AufzeichnendeDienste aufzeichnung;
+    Zeitfuchs_Info_Form fenster(nullptr);
+    fenster.zeigen();
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&fenster);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    const std::string beschreibung = dialog->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(beschreibung.rfind("Zeitfuchs, " + std::string(hersteller::kurzname) + ", ", 0), 0u) << beschreibung;
+    EXPECT_NE(beschreibung.find("E-Mail:, " + std::string(hersteller::email) + ", Internet:"), std::string::npos)
+        << beschreibung;
+
+    auto* strasse = fenster.findChild<QWidget*>(QStringLiteral("Label1_1"));
+    ASSERT_NE(strasse, nullptr);
+    const auto beziehungen = QAccessible::queryAccessibleInterface(strasse)->relations(QAccessible::Labelled);
+    ASSERT_EQ(beziehungen.size(), 1);
+    EXPECT_EQ(beziehungen[0].first, dialog);
 }
