@@ -9,7 +9,7 @@
 void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 {
     fehler_melden_bewacht([this] {
-        setze_aussengroesse(erweitert.hoehe, erweitert.breite);
+        setze_aussengroesse(erweitert);
         k_c_mehr->setVisible(false);
     });
 }
@@ -17,7 +17,7 @@ void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 void Zeitfuchs_Haupt_Form::k_c_weniger_Click()
 {
     fehler_melden_bewacht([this] {
-        setze_aussengroesse(kompakt.hoehe, kompakt.breite);
+        setze_aussengroesse(kompakt);
         k_c_mehr->setVisible(true);
     });
 }

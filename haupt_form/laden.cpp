@@ -44,7 +44,7 @@ void Zeitfuchs_Haupt_Form::Form_Load()
     for (z.zaehler = 0; z.zaehler < raster::wochenzeilen; ++z.zaehler)
         k_l_kw[z.zaehler]->setze_rahmen(false);
     k_c_mehr->setVisible(true);
-    setze_aussengroesse(kompakt.hoehe, kompakt.breite);
+    setze_aussengroesse(kompakt);
 }
 
 void Zeitfuchs_Haupt_Form::suchlisten_fuellen()

@@ -103,13 +103,9 @@ private:
     void k_c_info_Click();
     void mnu_produkte_Click();
 
-    // Outer sizes in twips, border, caption and menu bar included.
-    struct Aussengroesse {
-        int hoehe;
-        int breite;
-    };
-    static constexpr Aussengroesse kompakt{5650, 4100};
-    static constexpr Aussengroesse erweitert{6550, 6525};
+    // Outer sizes, border, caption and menu bar included.
+    static constexpr Groesse kompakt{4100, 5650};
+    static constexpr Groesse erweitert{6525, 6550};
 
     Zustand z;
 
