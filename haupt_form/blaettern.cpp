@@ -38,7 +38,7 @@ void Zeitfuchs_Haupt_Form::blaettern(Ziel ziel_bauen)
 
     z.tag = static_cast<std::int16_t>(tag_von(z.datum_text));
     z.monatserster = "01." + zeichen(z.datum_text, 4, 10);
-    monat_auslegen(z.datum_text, z.pruef_text);
+    z.pruef_text = monat_auslegen(z.datum_text);
     z.aktuelles_datum = datum_format(datum_aus_text(z.datum_text), "dd.mm.yyyy");
     datum_anzeigen();
     // A step of the user's; the program's own sets of the bars say nothing.

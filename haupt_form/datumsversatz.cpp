@@ -5,7 +5,6 @@
 #include "datum/heute.h"
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/dienste.h"
 #include "oberflaeche/optionsfeld.h"
 #include "oberflaeche/textfeld.h"
 
@@ -53,9 +52,4 @@ void Zeitfuchs_Haupt_Form::k_c_zeigen2_Click()
             z.aktuelles_datum = datum_format(heute(), "dd.mm.yyyy");
         }
     }
-}
-
-void Zeitfuchs_Haupt_Form::meldung_zeigen()
-{
-    dienste().meldung(z.meldung, Dienste::Symbol::information);
 }

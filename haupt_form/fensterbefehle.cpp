@@ -1,4 +1,4 @@
-// Window size, ending the program, the information windows, and the report.
+// Window size, ending the program, and the information windows.
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
 #include "info_fenster/zeitfuchs_info_form.h"
@@ -35,9 +35,4 @@ void Zeitfuchs_Haupt_Form::k_c_info_Click()
 void Zeitfuchs_Haupt_Form::mnu_produkte_Click()
 {
     fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Produkte_Form>(*this); });
-}
-
-void Zeitfuchs_Haupt_Form::fehler_melden_bewacht(const Handler& schritte)
-{
-    bewacht(z.fehlertext, schritte);
 }
