@@ -11,7 +11,7 @@
 void Zeitfuchs_Haupt_Form::monat_aufbauen()
 {
     fehler_melden_bewacht([this] {
-        z.monatserster = "01." + zeichen(z.aktuelles_datum, 4, 10);
+        z.monatserster = "01." + ausschnitt(z.aktuelles_datum, 4, 10);
         // A set that changes a bar runs its scroll handler here, which
         // empties the grid and lays out the new month first.
         k_sh_monat->setze_wert(monat_von(z.aktuelles_datum));
@@ -27,7 +27,7 @@ void Zeitfuchs_Haupt_Form::monat_aufbauen()
 // `pruef_text`.
 std::string Zeitfuchs_Haupt_Form::monat_auslegen(const std::string& tag_im_monat)
 {
-    const std::string monat_und_jahr = zeichen(tag_im_monat, 4, 10);
+    const std::string monat_und_jahr = ausschnitt(tag_im_monat, 4, 10);
     std::string probe;
 
     z.versatz = raster::versatz_von_wochentag(wochentag(z.monatserster));
