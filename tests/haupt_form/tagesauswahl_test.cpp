@@ -55,6 +55,8 @@ TEST_F(HauptFormTest, AClipboardThatCannotBeWrittenIsReported)
     EXPECT_EQ(aufzeichnung.meldungen[0].text, "Gesperrt. 521");
     EXPECT_EQ(aufzeichnung.zwischenablage, "") << "emptied before the failure";
     EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
+    for (const std::string& ansage : angesagt)
+        EXPECT_EQ(ansage.find("kopiert"), std::string::npos) << "the steps after the failure are skipped";
 }
 
 TEST_F(HauptFormTest, EnterCopiesAlsoFromTheEntryBoxesAndEscEnds)
