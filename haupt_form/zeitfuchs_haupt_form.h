@@ -105,7 +105,8 @@ private:
     void ablagefeld_leertaste(Ablagefeld* feld);
     void ablagefeld_text(Ablagefeld* feld, std::string text);
 
-    // datumsversatz.cpp: the date a number of days after or before.
+    // datumsversatz.cpp: the date a number of days after or before; the
+    // message for a failed step comes from versatzmeldung.h.
     void k_c_zeigen2_Click();
 
     // wochentagssuche.cpp: the next or last date on which a day of a month
