@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::string zeichen(std::string_view text, int von, int bis) {
+std::string ausschnitt(std::string_view text, int von, int bis) {
     // 64-bit positions: extreme int arguments must not overflow.
     const long long anfang = std::max<long long>(von, 1);
     const long long ende = std::min<long long>(bis, static_cast<long long>(text.size()));
@@ -10,13 +10,6 @@ std::string zeichen(std::string_view text, int von, int bis) {
         return {};
     }
     return std::string(text.substr(static_cast<std::size_t>(anfang - 1), static_cast<std::size_t>(ende - anfang + 1)));
-}
-
-std::string links(std::string_view text, int n) {
-    if (n <= 0) {
-        return {};
-    }
-    return std::string(text.substr(0, static_cast<std::size_t>(n)));
 }
 
 std::string rechts(std::string_view text, int n) {

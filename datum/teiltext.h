@@ -9,9 +9,7 @@
 // texts cut this way are plain ASCII date and number texts.
 
 // Characters von..bis inclusive.
-std::string zeichen(std::string_view text, int von, int bis);
-// The first n characters.
-std::string links(std::string_view text, int n);
+std::string ausschnitt(std::string_view text, int von, int bis);
 // The last n characters.
 std::string rechts(std::string_view text, int n);
 // Without blanks at both ends.

@@ -124,12 +124,12 @@ void teiltext(std::string_view text) {
     std::memcpy(&von, text.data(), sizeof von);
     std::memcpy(&bis, text.data() + sizeof von, sizeof bis);
     const std::string_view rest = text.substr(2 * sizeof(int));
-    const std::string stueck = zeichen(rest, von, bis);
+    const std::string stueck = ausschnitt(rest, von, bis);
     if (stueck.size() > rest.size() || rest.find(stueck) == std::string_view::npos) {
-        verletzt("zeichen gives more than the text", text);
+        verletzt("ausschnitt gives more than the text", text);
     }
-    if (links(rest, von).size() > rest.size() || rechts(rest, bis).size() > rest.size()) {
-        verletzt("links or rechts give more than the text", text);
+    if (rechts(rest, bis).size() > rest.size()) {
+        verletzt("rechts gives more than the text", text);
     }
     (void)ohne_randblanks(rest);
 }

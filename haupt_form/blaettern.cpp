@@ -11,7 +11,7 @@ void Zeitfuchs_Haupt_Form::k_sh_jahr_Change()
 {
     blaettern([this] {
         const std::string jahr = ohne_randblanks(zahl_text_vorzeichen(k_sh_jahr->value()));
-        return zeichen(z.aktuelles_datum, 1, 6) + rechts("00" + jahr, 4);
+        return ausschnitt(z.aktuelles_datum, 1, 6) + rechts("00" + jahr, 4);
     });
 }
 
@@ -19,8 +19,8 @@ void Zeitfuchs_Haupt_Form::k_sh_monat_Change()
 {
     // Months below 10 come out with a blank instead of a leading zero ("15. 5.2001").
     blaettern([this] {
-        return zeichen(z.aktuelles_datum, 1, 2) + "." + rechts("0" + zahl_text_vorzeichen(k_sh_monat->value()), 2) +
-               "." + zeichen(z.aktuelles_datum, 7, 10);
+        return ausschnitt(z.aktuelles_datum, 1, 2) + "." + rechts("0" + zahl_text_vorzeichen(k_sh_monat->value()), 2) +
+               "." + ausschnitt(z.aktuelles_datum, 7, 10);
     });
 }
 
@@ -37,8 +37,8 @@ void Zeitfuchs_Haupt_Form::blaettern(Ziel ziel_bauen)
         z.aktuelles_datum = datum_format(tage_addieren(z.aktuelles_datum, -1), "dd.mm.yyyy");
 
     z.tag = static_cast<std::int16_t>(tag_von(z.datum_text));
-    z.monatserster = "01." + zeichen(z.datum_text, 4, 10);
-    monat_auslegen(z.datum_text, z.pruef_text);
+    z.monatserster = "01." + ausschnitt(z.datum_text, 4, 10);
+    z.pruef_text = monat_auslegen(z.datum_text);
     z.aktuelles_datum = datum_format(datum_aus_text(z.datum_text), "dd.mm.yyyy");
     datum_anzeigen();
     // A step of the user's; the program's own sets of the bars say nothing.

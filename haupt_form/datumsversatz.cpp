@@ -5,7 +5,7 @@
 #include "datum/heute.h"
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/dienste.h"
+#include "haupt_form/versatzmeldung.h"
 #include "oberflaeche/optionsfeld.h"
 #include "oberflaeche/textfeld.h"
 
@@ -44,18 +44,9 @@ void Zeitfuchs_Haupt_Form::k_c_zeigen2_Click()
         try {
             schritt();
         } catch (const Fehler& fehler) {
-            if (fehler.nummer == fehlernummer::ausserhalb_des_bereichs)
-                z.meldung = "   Das Datum darf nur zwischen dem" + z.zeilenumbruch +
-                            "01.01.100 und dem 31.12.9999 liegen!";
-            else
-                z.meldung = "ERROR " + zahl_text(fehler.nummer) + " ist aufgetreten.";
+            z.meldung = versatzmeldung(fehler, z.zeilenumbruch);
             meldung_zeigen();
             z.aktuelles_datum = datum_format(heute(), "dd.mm.yyyy");
         }
     }
-}
-
-void Zeitfuchs_Haupt_Form::meldung_zeigen()
-{
-    dienste().meldung(z.meldung, Dienste::Symbol::information);
 }

@@ -1,4 +1,4 @@
-// Window size, ending the program, the information windows, and the report.
+// Window size, ending the program, and the information windows.
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
 #include "info_fenster/zeitfuchs_info_form.h"
@@ -9,7 +9,7 @@
 void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 {
     fehler_melden_bewacht([this] {
-        setze_aussengroesse(erweitert.hoehe, erweitert.breite);
+        setze_aussengroesse(erweitert);
         k_c_mehr->setVisible(false);
     });
 }
@@ -17,7 +17,7 @@ void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 void Zeitfuchs_Haupt_Form::k_c_weniger_Click()
 {
     fehler_melden_bewacht([this] {
-        setze_aussengroesse(kompakt.hoehe, kompakt.breite);
+        setze_aussengroesse(kompakt);
         k_c_mehr->setVisible(true);
     });
 }
@@ -35,9 +35,4 @@ void Zeitfuchs_Haupt_Form::k_c_info_Click()
 void Zeitfuchs_Haupt_Form::mnu_produkte_Click()
 {
     fehler_melden_bewacht([this] { modal_oeffnen<Zeitfuchs_Produkte_Form>(*this); });
-}
-
-void Zeitfuchs_Haupt_Form::fehler_melden_bewacht(const Handler& schritte)
-{
-    bewacht(z.fehlertext, schritte);
 }

@@ -11,7 +11,7 @@ void Zeitfuchs_Haupt_Form::k_l_tage_MouseDown(int index)
 {
     markierung_aufheben();
     z.datum_text = zahl_text_vorzeichen(raster::tag_von_zelle(index, z.versatz)) + "." +
-                   zeichen(z.aktuelles_datum, 4, 10);
+                   ausschnitt(z.aktuelles_datum, 4, 10);
     // A cell outside the month selects nothing.
     if (ist_datum(z.datum_text)) {
         markieren(index);

@@ -23,17 +23,28 @@ class QMenu;
 
 // The calendar window: one month as a grid with week numbers and headline,
 // and around it the tools that move the current date.
+//
+// The members are grouped by the file in haupt_form/ that holds them; the
+// handlers keep the names of the events they answer (k_<control>_<event>).
 class Zeitfuchs_Haupt_Form : public Fenster {
 public:
-    // Creating the window runs its Load event.
+    // laden.cpp: creating the window runs its Load event.
     Zeitfuchs_Haupt_Form();
 
     const Zustand& zustand() const { return z; }
 
-    // Activate: lays out the month of the current date and highlights its day.
+    // monatsraster.cpp: Activate lays out the month of the current date and
+    // highlights its day.
     void monat_aufbauen();
 
 private:
+    // laden.cpp: the Load event, which fills the entry fields and the search
+    // lists and opens the window compact.
+    void Form_Load();
+    void suchlisten_fuellen();
+
+    // steuerelemente.cpp: the controls and the menu, placed as the layout
+    // designs them; the menu items are connected where they are made.
     void steuerelemente_anlegen();
     void kalenderrahmen_anlegen();
     void direkteingabe_anlegen();
@@ -42,33 +53,31 @@ private:
     void wochentagssuche_anlegen();
     void knopfleiste_anlegen();
     void menue_anlegen();
+    // ereignisse.cpp: which handler each control's events run.
     void ereignisse_verbinden();
 
-    // What a screen reader hears: names, keys, and the results as they appear.
-    void vorlesetexte_setzen();
-    void tasten_erklaeren();
-    QString tag_vorlesen(const QWidget* zelle) const;
-    void wochen_beschreiben();
-    void datum_ansagen();
-    void ablage_ansagen(const Bezeichnung* feld);
-    void kopiert_ansagen();
-
-    void Form_Load();
-    void suchlisten_fuellen();
-
-    void markieren(int zelle);
-    void markierung_aufheben();
-    void datum_anzeigen();
+    // meldungen.cpp: telling the user. A message box with `meldung`, and the
+    // guard that reports a failed handler's error with its number.
     void meldung_zeigen();
     void fehler_melden_bewacht(const Handler& schritte);
 
-    // Year and month scrolling share their steps; only the target differs.
+    // monatsraster.cpp: the month in the grid and the highlighted day.
+    // Returns the month-length probe's last text.
+    [[nodiscard]] std::string monat_auslegen(const std::string& tag_im_monat);
+    void markieren(int zelle);
+    void markierung_aufheben();
+
+    // datum_anzeigen.cpp: the headline and the week numbers.
+    void datum_anzeigen();
+
+    // blaettern.cpp: year and month scrolling share their steps; only the
+    // target differs.
     void k_sh_jahr_Change();
     void k_sh_monat_Change();
     template <class Ziel>
     void blaettern(Ziel ziel_bauen);
-    void monat_auslegen(const std::string& irgendein_tag, std::string& probe);
 
+    // direkteingabe.cpp: a date typed as day, month and year, and "Heute".
     void k_t_tag_Change();
     void k_t_monat_Change();
     void k_t_jahr_Change();
@@ -77,6 +86,8 @@ private:
     void k_c_zeigen1_Click();
     void k_c_heute_Click();
 
+    // tagesauswahl.cpp: pressing a day, copying the current date ("OK"), and
+    // the days between two dates dropped on the drop fields.
     void k_l_tage_MouseDown(int index);
     void k_l_tage_DblClick(int index);
     void k_c_ok_Click();
@@ -85,31 +96,45 @@ private:
     void abgelegt(Bezeichnung* feld);
     void datum_eintragen(Bezeichnung* feld, const std::string& datum);
 
-    // The keyboard's ways to what the mouse does in the grid and on the drop fields.
+    // rastertasten.cpp: the keyboard's ways through the grid.
     void k_frame7_KeyDown(Rasterrahmen::Schritt schritt);
     void tag_ansteuern(const Datum& ziel);
     void rasterfokus_setzen();
+
+    // ablagetasten.cpp: the drop fields by keyboard and from other programs.
     void ablagefeld_leertaste(Ablagefeld* feld);
     void ablagefeld_text(Ablagefeld* feld, std::string text);
 
+    // datumsversatz.cpp: the date a number of days after or before; the
+    // message for a failed step comes from versatzmeldung.h.
     void k_c_zeigen2_Click();
 
+    // wochentagssuche.cpp: the next or last date on which a day of a month
+    // falls on a weekday.
     void k_c_zeigen3_Click();
     void wochentag_suchen();
 
+    // fensterbefehle.cpp: "Mehr >>", "<< Weniger", "Ende" (also the menu
+    // item "Beenden"), and the information windows.
     void k_c_mehr_Click();
     void k_c_weniger_Click();
     void k_c_abbruch_Click();
     void k_c_info_Click();
     void mnu_produkte_Click();
 
-    // Outer sizes in twips, border, caption and menu bar included.
-    struct Aussengroesse {
-        int hoehe;
-        int breite;
-    };
-    static constexpr Aussengroesse kompakt{5650, 4100};
-    static constexpr Aussengroesse erweitert{6550, 6525};
+    // vorlesen.cpp: what a screen reader hears: names, keys, and the results
+    // as they appear.
+    void vorlesetexte_setzen();
+    void tasten_erklaeren();
+    QString tag_vorlesen(const QWidget* zelle) const;
+    void wochen_beschreiben();
+    void datum_ansagen();
+    void ablage_ansagen(const Bezeichnung* feld);
+    void kopiert_ansagen();
+
+    // Outer sizes, border, caption and menu bar included.
+    static constexpr Groesse kompakt{4100, 5650};
+    static constexpr Groesse erweitert{6525, 6550};
 
     Zustand z;
 

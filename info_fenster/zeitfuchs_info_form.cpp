@@ -18,7 +18,7 @@
 Zeitfuchs_Info_Form::Zeitfuchs_Info_Form(QWidget* eigentuemer)
     : Fenster(eigentuemer, QStringLiteral("Zeitfuchs_Info_Form"), "Info zum Programm", Rand::dialog)
 {
-    setze_innengroesse(5820, 6750);
+    setze_innengroesse({5820, 6750});
     steuerelemente_anlegen();
 
     Info_c_ok->beim_klicken([this] { Info_c_ok_Click(); });

@@ -48,7 +48,7 @@ Zeitfuchs_Produkte_Form::Zeitfuchs_Produkte_Form(QWidget* eigentuemer)
               "Weitere " + std::string(hersteller::kurzname) + " Produkte",
               Rand::dialog)
 {
-    setze_innengroesse(9300, 6450);
+    setze_innengroesse({9300, 6450});
     steuerelemente_anlegen();
     ereignisse_verbinden();
     Form_Load();

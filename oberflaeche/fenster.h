@@ -2,9 +2,7 @@
 
 #include "oberflaeche/ereignis.h"
 
-#include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <string_view>
 
 class QAction;
@@ -20,6 +18,12 @@ class Fenster : public QMainWindow {
     Q_OBJECT
 
 public:
+    // In twips.
+    struct Groesse {
+        int breite;
+        int hoehe;
+    };
+
     enum class Rand {
         fest,    // not resizable, minimise button, no maximise button
         dialog,  // resizable, neither minimise nor maximise button
@@ -29,22 +33,14 @@ public:
 
     QWidget* innen() const { return innen_; }
 
+    // fenster.cpp: the window, its size, and showing it.
+
     // The outer size as the layouts give it: border, caption and menu bar
     // take 90 twips of the width and 625 of the height, the rest is client area.
-    // Controls that the client area leaves out are hidden, so that they take
-    // no focus and are not reported as showing; a larger area shows them again.
-    void setze_aussengroesse(int hoehe, int breite);
-    void setze_innengroesse(int breite, int hoehe);
-
-    QMenu* menue(const QString& name, std::string_view titel);
-    QAction* menueeintrag(QMenu* menue, const QString& name, std::string_view titel, Handler handler);
-    // An item on the bar itself that acts when clicked.
-    QAction* menueleisteneintrag(const QString& name, std::string_view titel, Handler handler);
-
-    // Enter presses the default button unless another button has the focus;
-    // Esc presses the cancel button.
-    void setze_standardknopf(Schaltflaeche* knopf);
-    void setze_abbruchknopf(Schaltflaeche* knopf);
+    // What the client area leaves out is hidden behind its compact edge
+    // (kompakter_rand.h).
+    void setze_aussengroesse(Groesse aussen);
+    void setze_innengroesse(Groesse innen);
 
     void beim_aktivieren(Handler handler);
     void aktivieren();
@@ -54,18 +50,25 @@ public:
     // Returns once the window has been closed.
     void modal_zeigen();
 
+    // fenstermenue.cpp: the menu bar.
+    QMenu* menue(const QString& name, std::string_view titel);
+    QAction* menueeintrag(QMenu* menue, const QString& name, std::string_view titel, Handler handler);
+    // An item on the bar itself that acts when clicked.
+    QAction* menueleisteneintrag(const QString& name, std::string_view titel, Handler handler);
+
+    // fenstertasten.cpp: Enter presses the default button unless another
+    // button has the focus; Esc presses the cancel button.
+    void setze_standardknopf(Schaltflaeche* knopf);
+    void setze_abbruchknopf(Schaltflaeche* knopf);
+
 protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;  // fenstertasten.cpp
+    void closeEvent(QCloseEvent* ereignis) override;   // fenster.cpp: ends the modal loop
 
 private:
-    QRect ort_in_innen(const QWidget* w) const;
-    void diesseits_des_randes_zeigen(const QRect& flaeche);
-    void jenseits_des_randes_verbergen(QWidget* eltern, const QRect& flaeche);
-    void fokus_weitergeben(QWidget* verborgen);
+    QAction* eintrag_verbinden(QAction* eintrag, const QString& name, Handler handler);
 
     QWidget* innen_;
-    QList<QPointer<QWidget>> jenseits_des_randes_;
     Schaltflaeche* standardknopf_ = nullptr;
     Schaltflaeche* abbruchknopf_ = nullptr;
     Handler aktiviert_;

@@ -9,7 +9,7 @@ namespace {
 constexpr int int_min = std::numeric_limits<int>::min();
 constexpr int int_max = std::numeric_limits<int>::max();
 
-TEST(Teiltext, Zeichen) {
+TEST(Teiltext, Ausschnitt) {
     struct Fall {
         const char* fall;
         const char* text;
@@ -29,16 +29,11 @@ TEST(Teiltext, Zeichen) {
         {"negative end", "abc", int_min, -1, ""},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(zeichen(f.text, f.von, f.bis), f.erwartet) << f.fall;
+        EXPECT_EQ(ausschnitt(f.text, f.von, f.bis), f.erwartet) << f.fall;
     }
 }
 
-TEST(Teiltext, LinksUndRechts) {
-    EXPECT_EQ(links("05.01.2001", 2), "05");
-    EXPECT_EQ(links("05.01.2001", 20), "05.01.2001");
-    EXPECT_EQ(links("05.01.2001", 0), "");
-    EXPECT_EQ(links("05.01.2001", -3), "");
-    EXPECT_EQ(links("05.01.2001", int_min), "");
+TEST(Teiltext, Rechts) {
     EXPECT_EQ(rechts("05.01.2001", 4), "2001");
     EXPECT_EQ(rechts("05.01.2001", 20), "05.01.2001");
     EXPECT_EQ(rechts("05.01.2001", 0), "");

@@ -42,11 +42,22 @@ TEST(UngueltigerText, JedeOperationMeldetKeinDatum) {
     }
 }
 
-TEST(Fehler, WhatIstDieBeschreibung) {
-    const Fehler f(fehlernummer::ausserhalb_des_bereichs, "Datum außerhalb des gültigen Bereichs");
-    EXPECT_EQ(f.nummer, 5);
-    EXPECT_EQ(f.beschreibung, "Datum außerhalb des gültigen Bereichs");
-    EXPECT_STREQ(f.what(), "Datum außerhalb des gültigen Bereichs");
+// The report shows `beschreibung`, a handler that catches any exception
+// shows what(): the date core's failures must read the same either way.
+TEST(Fehler, TheReportAndWhatCarryTheSameDescription) {
+    const std::function<void()> fehlschlaege[] = {
+        [] { (void)datum_aus_text("kein Datum"); },
+        [] { (void)tage_addieren("31.12.9999", 1); },
+    };
+    for (const auto& fehlschlag : fehlschlaege) {
+        try {
+            fehlschlag();
+            ADD_FAILURE() << "no Fehler";
+        } catch (const Fehler& e) {
+            EXPECT_FALSE(e.beschreibung.empty());
+            EXPECT_EQ(e.what(), e.beschreibung);
+        }
+    }
 }
 
 }  // namespace

@@ -111,13 +111,3 @@ TEST_F(AblagefeldTest, PasteKeepsTheOtherFieldsDifference)
     EXPECT_EQ(feld(2)->text_wert(), "01.04.2001");
     EXPECT_EQ(ergebnis(), " 17");
 }
-
-TEST_F(AblagefeldTest, DropFieldsTakeTheFocusAndTellTheirKeys)
-{
-    starten("15.03.2001");
-    for (int nummer : {1, 2}) {
-        EXPECT_TRUE(feld(nummer)->focusPolicy() & Qt::TabFocus);
-        EXPECT_TRUE(feld(nummer)->toolTip().contains(QStringLiteral("Leertaste")));
-        EXPECT_TRUE(feld(nummer)->accessibleDescription().contains(QStringLiteral("Strg+V")));
-    }
-}

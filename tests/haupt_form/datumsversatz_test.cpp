@@ -1,6 +1,8 @@
 // The date a number of days after or before the current date.
+#include "datum/fehler.h"
 #include "datum/zahltext.h"
 #include "fenster_fixture.h"
+#include "haupt_form/versatzmeldung.h"
 
 #include <cmath>
 #include <ostream>
@@ -176,3 +178,38 @@ TEST_F(HauptFormTest, AFieldTheProgramFilledTakesNoMoreDigits)
     EXPECT_EQ(aufzeichnung.meldungen.size(), 2u) << "the range message again";
     EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
 }
+
+namespace {
+
+// The tool's own error routine: the range message for number 5, any other
+// failure by its number.
+struct Fehlschlag {
+    const char* fall;
+    std::int32_t nummer;
+    const char* meldung;
+};
+
+void PrintTo(const Fehlschlag& f, std::ostream* aus)
+{
+    *aus << f.fall;
+}
+
+class VersatzmeldungTest : public ::testing::TestWithParam<Fehlschlag> {};
+
+}  // namespace
+
+TEST_P(VersatzmeldungTest, TellsTheRangeOrTheNumber)
+{
+    const Fehlschlag& f = GetParam();
+    EXPECT_EQ(versatzmeldung(Fehler(f.nummer, "egal"), "\r\n"), f.meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nummern, VersatzmeldungTest,
+    ::testing::Values(
+        Fehlschlag{"5 the range", 5, "   Das Datum darf nur zwischen dem\r\n01.01.100 und dem 31.12.9999 liegen!"},
+        Fehlschlag{"6 an overflow", 6, "ERROR 6 ist aufgetreten."},
+        Fehlschlag{"13 no date", fehlernummer::kein_datum, "ERROR 13 ist aufgetreten."},
+        Fehlschlag{"a negative number keeps its sign", -1, "ERROR -1 ist aufgetreten."},
+        Fehlschlag{"a clipboard number", 521, "ERROR 521 ist aufgetreten."}),
+    NachFall());

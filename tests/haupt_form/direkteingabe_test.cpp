@@ -61,13 +61,58 @@ TEST_F(HauptFormTest, TheDayAndMonthBoxesTakeNoFourDigitText)
     EXPECT_EQ(textfeld("k_t_jahr")->text_wert(), "2001");
 }
 
-TEST_F(HauptFormTest, EnteringABoxSelectsItsWholeText)
+namespace {
+
+// However the focus comes into a box, its whole text is selected, so that the
+// first key replaces it, and the cursor stays at the start, where a screen
+// reader reads the line from; Qt's own selection on Tab puts it at the end.
+struct Betreten {
+    const char* fall;
+    const char* von;  // nullptr: a click
+    Qt::KeyboardModifiers zusatz;
+    const char* feld;
+    const char* text;
+};
+
+void PrintTo(const Betreten& b, std::ostream* aus)
 {
-    starten("15.05.2001");
-    Textfeld* jahr = textfeld("k_t_jahr");
-    QTest::mouseClick(jahr, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(jahr->selectedText(), QStringLiteral("2001"));
+    *aus << b.fall;
 }
+
+class BetretenTest : public HauptFormTest, public ::testing::WithParamInterface<Betreten> {};
+
+}  // namespace
+
+TEST_P(BetretenTest, EnteringABoxSelectsItsWholeText)
+{
+    const Betreten& b = GetParam();
+    starten("15.05.2001");
+    klicken("k_c_mehr");
+    // Only an active window hands the focus over with its focus-in events.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Textfeld* feld = textfeld(b.feld);
+    if (b.von == nullptr) {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(5, 5));
+    } else {
+        QWidget* von = finde<QWidget>(QString::fromUtf8(b.von));
+        von->setFocus();
+        QTest::keyClick(von, Qt::Key_Tab, b.zusatz);
+    }
+    ASSERT_EQ(form->focusWidget(), feld);
+    EXPECT_EQ(feld->selectedText().toStdString(), b.text);
+    EXPECT_EQ(feld->cursorPosition(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, BetretenTest,
+    ::testing::Values(Betreten{"a click into the year box", nullptr, Qt::NoModifier, "k_t_jahr", "2001"},
+                      Betreten{"Tab from the day box into the month box", "k_t_tag", Qt::NoModifier, "k_t_monat", "5"},
+                      Betreten{"Tab from Datum in Zwischenablage into the day box", "k_c_ok", Qt::NoModifier,
+                               "k_t_tag", "15"},
+                      Betreten{"Shift Tab from Zeigen back into the year box", "k_c_zeigen1", Qt::ShiftModifier,
+                               "k_t_jahr", "2001"}),
+    NachFall());
 
 namespace {
 

@@ -16,16 +16,23 @@ TEST_F(HauptFormTest, DayCellsReadAsTheirDatesAndWeekLabelsDescribeThemselves)
     EXPECT_EQ(vorgelesen(zelle(5)), "Sonnabend, 3. April 2010");
 }
 
+// A control that Tab reaches and that a screen reader could only call "edit"
+// or "scroll bar" fails here as soon as it is added without a name.
 TEST_F(HauptFormTest, ControlsWithoutCaptionAreNamed)
 {
     starten("13.04.2001");
-    EXPECT_EQ(leiste("k_sh_jahr")->accessibleName().toStdString(), "Jahr");
-    EXPECT_EQ(textfeld("k_t_in_vor")->accessibleName().toStdString(), "Anzahl der Tage");
-    EXPECT_EQ(option("k_o_vor")->accessibleName().toStdString(), "oder vor");
-    QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(finde<Schaltflaeche>(QStringLiteral("k_c_ok")));
-    ASSERT_NE(knopf, nullptr);
-    EXPECT_EQ(knopf->text(QAccessible::Name).toStdString(), "Datum in Zwischenablage")
-        << "a button keeps its caption as its name";
+    klicken("k_c_mehr");
+    int gesehen = 0;
+    QWidget* start = finde<QWidget>(QStringLiteral("k_c_ok"));
+    QWidget* w = start;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) {
+            EXPECT_FALSE(vorgelesen(w).empty()) << w->objectName().toStdString();
+            ++gesehen;
+        }
+        w = w->nextInFocusChain();
+    } while (w != start);
+    EXPECT_GT(gesehen, 0);
 }
 
 TEST_F(HauptFormTest, TabFollowsTheLayoutsOrder)

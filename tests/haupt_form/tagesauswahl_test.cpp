@@ -1,6 +1,8 @@
 // Pressing a day, the clipboard, and the day difference of two dropped dates.
 #include "fenster_fixture.h"
 
+#include <ostream>
+
 TEST_F(HauptFormTest, PressingACellOutsideTheMonthSelectsNothing)
 {
     starten("15.03.2001");  // March 2001 begins on a Thursday
@@ -55,6 +57,8 @@ TEST_F(HauptFormTest, AClipboardThatCannotBeWrittenIsReported)
     EXPECT_EQ(aufzeichnung.meldungen[0].text, "Gesperrt. 521");
     EXPECT_EQ(aufzeichnung.zwischenablage, "") << "emptied before the failure";
     EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
+    for (const std::string& ansage : angesagt)
+        EXPECT_EQ(ansage.find("kopiert"), std::string::npos) << "the steps after the failure are skipped";
 }
 
 TEST_F(HauptFormTest, EnterCopiesAlsoFromTheEntryBoxesAndEscEnds)
@@ -107,3 +111,44 @@ TEST_F(HauptFormTest, DropsShowTheDaysFromTheFirstFieldToTheSecond)
     EXPECT_EQ(feld1->text_wert(), "04.03.2002");
     EXPECT_EQ(ergebnis->text_wert(), "-365") << "a new date in field 1 counts against field 2";
 }
+
+namespace {
+
+// A click on the grid, wherever the focus was: Enter then copies the day
+// clicked, also where a focused button would have taken Enter for itself.
+struct KlickUndEnter {
+    const char* fall;
+    const char* fokus_vorher;
+    int zelle;
+    const char* kopiert;
+};
+
+void PrintTo(const KlickUndEnter& k, std::ostream* aus)
+{
+    *aus << k.fall;
+}
+
+class KlickUndEnterTest : public HauptFormTest, public ::testing::WithParamInterface<KlickUndEnter> {};
+
+}  // namespace
+
+TEST_P(KlickUndEnterTest, AClickOnADayFocusesTheGridSoThatEnterCopiesIt)
+{
+    const KlickUndEnter& k = GetParam();
+    starten("15.03.2001");  // March 2001 begins on a Thursday: day d in cell d + 2
+    finde<QWidget>(QString::fromUtf8(k.fokus_vorher))->setFocus();
+    QTest::mouseClick(zelle(k.zelle), Qt::LeftButton);
+    ASSERT_NE(form->focusWidget(), nullptr);
+    EXPECT_EQ(form->focusWidget()->objectName().toStdString(), "k_frame7");
+
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(aufzeichnung.zwischenablage, k.kopiert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KlickUndEnterTest,
+    ::testing::Values(KlickUndEnter{"from Heute a button that would take Enter", "k_c_heute", 6, "04.03.2001"},
+                      KlickUndEnter{"from the year bar", "k_sh_jahr", 20, "18.03.2001"},
+                      KlickUndEnter{"a cell outside the month copies the current date", "k_c_heute", 2,
+                                    "15.03.2001"}),
+    NachFall());

@@ -112,30 +112,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Unmoeglich{"31 November", 31, 11, "Der Monat November hat nur\r\n            30 Tage!"}),
     NachFall());
 
-TEST_F(HauptFormTest, AWalkThatLeavesTheRangeIsReportedAndChangesNothing)
-{
-    struct Fall {
-        const char* fall;
-        std::array<const char*, 3> ausgang;
-        bool rueckwaerts;
-        const char* datum;
-    };
-    for (const Fall& f : {Fall{"no Friday the 13th after 01.12.9999", {"1", "12", "9999"}, false, "01.12.9999"},
-                          Fall{"none before 20.01.100", {"20", "1", "100"}, true, "20.01.100"}}) {
-        starten("15.03.2001");
-        gehe_zu(f.ausgang[0], f.ausgang[1], f.ausgang[2]);
-        option("k_o_letztes")->setChecked(f.rueckwaerts);
-        aufzeichnung.meldungen.clear();
-        aufzeichnung.beschaeftigt_bei_meldung.clear();
-        const std::string vorher = headline();
-        klicken("k_c_zeigen3");
+namespace {
 
-        ASSERT_EQ(aufzeichnung.meldungen.size(), 1u) << f.fall;
-        const std::string& text = aufzeichnung.meldungen[0].text;
-        EXPECT_EQ(text.substr(text.size() - 2), " 5") << f.fall;
-        EXPECT_EQ(aufzeichnung.meldungen[0].symbol, Dienste::Symbol::keins) << f.fall;
-        EXPECT_EQ(aufzeichnung.beschaeftigt_bei_meldung, std::vector<bool>{false}) << f.fall;
-        EXPECT_EQ(form->zustand().aktuelles_datum, f.datum) << f.fall;
-        EXPECT_EQ(headline(), vorher) << f.fall;
-    }
+// A walk for Friday the 13th that leaves the range. The date and the window
+// stay; `zaehler` holds the step that failed, `such_datum` the last candidate
+// inside the range, or what it held before when the first step already failed.
+struct Ausbruch {
+    const char* fall;
+    std::array<const char*, 3> ausgang;
+    bool rueckwaerts;
+    std::int16_t zaehler;
+    const char* such_datum;  // "" for none
+};
+
+void PrintTo(const Ausbruch& a, std::ostream* aus)
+{
+    *aus << a.fall;
 }
+
+class AusbruchTest : public HauptFormTest, public ::testing::WithParamInterface<Ausbruch> {};
+
+std::string als_text(const std::optional<Datum>& datum)
+{
+    return datum ? datum_format(*datum, "dd.mm.yyyy") : "";
+}
+
+}  // namespace
+
+TEST_P(AusbruchTest, AWalkThatLeavesTheRangeIsReportedAndChangesNothing)
+{
+    const Ausbruch& a = GetParam();
+    starten("15.03.2001");
+    gehe_zu(a.ausgang[0], a.ausgang[1], a.ausgang[2]);
+    const std::string datum = form->zustand().aktuelles_datum;
+    option("k_o_letztes")->setChecked(a.rueckwaerts);
+    aufzeichnung.meldungen.clear();
+    aufzeichnung.beschaeftigt_bei_meldung.clear();
+    const std::string vorher = headline();
+    klicken("k_c_zeigen3");
+
+    ASSERT_EQ(aufzeichnung.meldungen.size(), 1u);
+    const std::string& text = aufzeichnung.meldungen[0].text;
+    EXPECT_EQ(text.substr(text.size() - 2), " 5");
+    EXPECT_EQ(aufzeichnung.meldungen[0].symbol, Dienste::Symbol::keins);
+    EXPECT_EQ(aufzeichnung.beschaeftigt_bei_meldung, std::vector<bool>{false});
+    EXPECT_EQ(form->zustand().aktuelles_datum, datum);
+    EXPECT_EQ(headline(), vorher);
+    EXPECT_EQ(form->zustand().zaehler, a.zaehler);
+    EXPECT_EQ(als_text(form->zustand().such_datum), a.such_datum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grenzen, AusbruchTest,
+    ::testing::Values(
+        Ausbruch{"no Friday the 13th after 01.12.9999", {"1", "12", "9999"}, false, 31, "31.12.9999"},
+        Ausbruch{"none before 20.01.100", {"20", "1", "100"}, true, -20, "01.01.100"},
+        Ausbruch{"the first step after the last day already fails", {"31", "12", "9999"}, false, 1, ""},
+        Ausbruch{"the first step before the first day already fails", {"1", "1", "100"}, true, -1, ""}),
+    NachFall());

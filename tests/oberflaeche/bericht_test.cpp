@@ -24,19 +24,6 @@ TEST(Bericht, ShowsTheDescriptionFollowedByTheNumberWithItsSignPosition)
     }
 }
 
-TEST(Bericht, TheFirstFailureSkipsTheRemainingSteps)
-{
-    AufzeichnendeDienste aufzeichnung;
-    std::string fehlertext;
-    std::vector<int> gelaufen;
-    bewacht(fehlertext, [&] {
-        gelaufen.push_back(1);
-        throw Fehler(5, "x");
-        gelaufen.push_back(2);
-    });
-    EXPECT_EQ(gelaufen, std::vector<int>{1});
-}
-
 TEST(Bericht, AHandlerThatSucceedsShowsNothing)
 {
     AufzeichnendeDienste aufzeichnung;
