@@ -6,9 +6,9 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QApplication>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>

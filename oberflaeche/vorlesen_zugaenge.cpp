@@ -8,8 +8,8 @@
 #include "oberflaeche/textfeld.h"
 #include "oberflaeche/verweis.h"
 
-#include <QAccessibleWidget>
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
