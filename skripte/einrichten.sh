@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian 12 machine, then configures and builds.
+# Installs what is missing on a Debian 12 or 13 machine, then configures and builds.
 # Quick when nothing changed: packages already there are not fetched again,
 # and the build only redoes what changed.
 set -euo pipefail
@@ -9,9 +9,9 @@ build="${ZEITFUCHS_BUILD:-$wurzel/build}"
 
 pakete=(
     build-essential cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool xclip imagemagick xdg-utils
+    xvfb xauth xdotool xclip imagemagick xdg-utils openbox x11-utils
     dbus-x11 at-spi2-core python3-pyatspi faketime
     desktop-file-utils appstream librsvg2-bin
     dpkg-dev debhelper lintian file
