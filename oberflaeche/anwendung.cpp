@@ -1,13 +1,14 @@
 #include "oberflaeche/anwendung.h"
 
 #include "oberflaeche/befehlszeile.h"
+#include "oberflaeche/plattformen.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QScreen>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -27,6 +28,7 @@ std::vector<Gehalten> gehalten;
 struct Wahl {
     QByteArray plattform;
     QByteArray anzeige;
+    QByteArray pluginpfad;
 };
 
 Wahl wahl;
@@ -54,43 +56,60 @@ QByteArray keine_anzeige()
     return "Keine Anzeige erreichbar (" + angaben + ") - Zeitfuchs braucht eine laufende X11- oder Wayland-Sitzung.";
 }
 
-// The platform a note of Qt's plugin loader names when it begins with `anfang`.
-std::optional<QByteArray> plattform_in(const Gehalten& g, QLatin1StringView anfang)
+// The platforms asked for, in the order Qt tries them, each without the
+// arguments that may follow a colon ("wayland;xcb", "vnc:size=800x600").
+QByteArrayList gewaehlte_plattformen()
 {
-    if (g.kategorie != "qt.qpa.plugin" || !g.text.startsWith(anfang))
-        return std::nullopt;
-    return g.text.section(u'"', 1, 1).toUtf8();
+    const QByteArray liste = wahl.plattform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : wahl.plattform;
+    QByteArrayList namen;
+    for (const QByteArray& teil : liste.split(';'))
+        if (const QByteArray name = teil.split(':').constFirst().trimmed(); !name.isEmpty())
+            namen += name;
+    return namen;
 }
 
-bool anzeige_fehlt(const Gehalten& g)
+QStringList zusatzpfade()
 {
-    return (g.kategorie == "qt.qpa.xcb" && g.text.startsWith(QLatin1StringView("could not connect to display"))) ||
-           g.text.startsWith(QLatin1StringView("Failed to create wl_display"));
+    QStringList pfade;
+    for (const QByteArray& pfad : {wahl.pluginpfad, qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH")})
+        if (!pfad.isEmpty())
+            pfade += QString::fromLocal8Bit(pfad);
+    return pfade;
 }
 
-// The cause of a failed start, from what Qt 6.4 logged before its fatal
-// message: a platform that is not installed, a display that does not answer,
-// a platform that is installed but does not load, or a platform's own report.
-QByteArray ursache(const QString& fatal)
+bool braucht_anzeige(const QByteArray& plattform)
 {
-    const QLatin1StringView verfuegbar("Available platform plugins are: ");
-    const qsizetype liste = fatal.indexOf(verfuegbar);
-    if (liste < 0)
-        return "Die Qt-Plattform scheitert beim Start: " + fatal.section(u'\n', 0, 0).toUtf8() + " (" +
-               plattformwahl() + ")";
+    return plattform == "xcb" || plattform.startsWith("wayland");
+}
 
-    for (const Gehalten& g : gehalten)
-        if (const auto name = plattform_in(g, QLatin1StringView("Could not find the Qt platform plugin")))
-            return "Qt kennt die Plattform „" + *name + "“ nicht (" + plattformwahl() + "); es gibt " +
-                   fatal.mid(liste + verfuegbar.size()).trimmed().toUtf8();
-    for (const Gehalten& g : gehalten)
-        if (anzeige_fehlt(g))
-            return keine_anzeige();
-    for (const Gehalten& g : gehalten)
-        if (const auto name = plattform_in(g, QLatin1StringView("Could not load the Qt platform plugin")))
-            return "Die Qt-Plattform „" + *name + "“ ist installiert, lässt sich aber nicht laden (" +
-                   plattformwahl() + ").";
-    return keine_anzeige();
+// The cause of a failed start, from the plugins Qt would have searched: a
+// platform none of them offers, one whose plugin does not load, or a platform
+// that loads but finds no display. Without a choice Qt takes the desktop's
+// own platform, X11 or Wayland, which fails only for want of a display.
+QByteArray ursache()
+{
+    const QByteArrayList namen = gewaehlte_plattformen();
+    if (namen.isEmpty())
+        return keine_anzeige();
+    QByteArray kaputt;
+    for (const QByteArray& name : namen) {
+        switch (plattform_pruefen(name, zusatzpfade())) {
+        case Plattformbefund::geladen:
+            if (braucht_anzeige(name))
+                return keine_anzeige();
+            return "Die Qt-Plattform „" + name + "“ startet nicht (" + plattformwahl() + ").";
+        case Plattformbefund::kaputt:
+            kaputt = name;
+            break;
+        case Plattformbefund::unbekannt:
+            break;
+        }
+    }
+    if (!kaputt.isEmpty())
+        return "Die Qt-Plattform „" + kaputt + "“ ist installiert, lässt sich aber nicht laden (" + plattformwahl() +
+               ").";
+    return "Qt kennt die Plattform „" + namen.join(';') + "“ nicht (" + plattformwahl() + "); es gibt " +
+           bekannte_plattformen(zusatzpfade()).join(", ") + ".";
 }
 
 [[noreturn]] void scheitern(const QByteArray& grund)
@@ -107,7 +126,7 @@ void beim_start(QtMsgType art, const QMessageLogContext& kontext, const QString&
         gehalten.push_back({art, kontext.category, text});
         return;
     }
-    scheitern(ursache(text));
+    scheitern(ursache());
 }
 
 }  // namespace
@@ -115,7 +134,8 @@ void beim_start(QtMsgType art, const QMessageLogContext& kontext, const QString&
 std::unique_ptr<QApplication> anwendung_erzeugen(int& argc, char** argv)
 {
     wahl = {QByteArray::fromStdString(qt_optionswert(argc, argv, "platform")),
-            QByteArray::fromStdString(qt_optionswert(argc, argv, "display"))};
+            QByteArray::fromStdString(qt_optionswert(argc, argv, "display")),
+            QByteArray::fromStdString(qt_optionswert(argc, argv, "platformpluginpath"))};
     const QtMessageHandler vorher = qInstallMessageHandler(beim_start);
     auto anwendung = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(vorher);

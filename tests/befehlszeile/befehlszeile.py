@@ -53,9 +53,15 @@ def faelle(version, plattformen):
     )
 
 
-def aufrufen(programm, argumente):
+# Every category of Qt's log switched off: a failed start still names its
+# cause, since that comes from the plugins present, not from the log's words.
+LOG_STUMM = {"QT_LOGGING_RULES": "*=false"}
+
+
+def aufrufen(programm, argumente, zusatz=None):
     umgebung = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+    umgebung.update(zusatz or {})
     with tempfile.TemporaryDirectory(prefix="zeitfuchs-befehlszeile-") as ordner:
         os.chmod(ordner, 0o700)
         umgebung["XDG_RUNTIME_DIR"] = ordner
@@ -87,12 +93,13 @@ def main(argumente):
     programm, version, plattformen = os.path.abspath(argumente[1]), argumente[2], os.path.abspath(argumente[3])
     gescheitert = 0
     for fall in faelle(version, plattformen):
-        lauf = aufrufen(programm, fall.argumente)
-        fehler = abweichungen(fall, lauf)
-        gescheitert += bool(fehler)
-        print(("FAIL " if fehler else "ok   ") + f"{fall.name}: {' '.join(fall.argumente)}")
-        for f in fehler:
-            print("     " + f)
+        laeufe = [("", None)] + ([(" (Qt's log silenced)", LOG_STUMM)] if fall.status == 1 else [])
+        for zusatzname, zusatz in laeufe:
+            fehler = abweichungen(fall, aufrufen(programm, fall.argumente, zusatz))
+            gescheitert += bool(fehler)
+            print(("FAIL " if fehler else "ok   ") + f"{fall.name}{zusatzname}: {' '.join(fall.argumente)}")
+            for f in fehler:
+                print("     " + f)
     return 1 if gescheitert else 0
 
 
