@@ -2,7 +2,7 @@
 # Checks the install of a built tree and the Debian packages built from a copy
 # of the sources: the launcher and the AppStream data validate and point at
 # installed files, the programs carry no RUNPATH and are hardened, the package
-# build runs the tests and they pass, lintian finds nothing to say even when
+# build would run the tests that need no display, lintian finds nothing to say even when
 # pedantic about the source and the binary package, and the package holds what
 # `cmake --install` installs and depends on Qt.
 # Usage: pruefen.sh SOURCE_DIR BUILD_DIR VERSION.
@@ -121,7 +121,11 @@ fi
 
 protokoll="$arbeit/dpkg-buildpackage.log"
 # Quiet or unoptimised builds would hide the flags that are checked below.
-if ! (cd "$kopie" && env -u DH_QUIET -u DEB_BUILD_OPTIONS dpkg-buildpackage -us -uc -j"$(nproc)") >"$protokoll" 2>&1; then
+# The tests that the package build runs have run in this build already, on
+# the same sources; the package is built without them (nocheck), and the
+# choice of tests it would run is checked below instead.
+if ! (cd "$kopie" && env -u DH_QUIET DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -j"$(nproc)") \
+    >"$protokoll" 2>&1; then
     tail -n 60 "$protokoll" >&2
     echo "FEHLER: dpkg-buildpackage ist gescheitert, siehe $protokoll" >&2
     exit 1
@@ -138,9 +142,14 @@ fi
 dpkg-deb -I "$deb"
 dpkg-deb -c "$deb"
 
-# ctest's summary closes the tests that dh_auto_test ran.
-grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$protokoll" ||
-    melden "der Paketbau meldet keine bestandenen Tests, siehe $protokoll"
+# dh_auto_test runs what needs no display, on every architecture: the date
+# core, the windows on Qt's offscreen platform, the command line and a start
+# without a display. Its choice is read from debian/rules and asked of ctest.
+auswahl="$(sed -n "s/.*--label-exclude '\([^']*\)'.*/\1/p" "$quelle/debian/rules")"
+pakettests="$(ctest --test-dir "$build" -N --label-exclude "$auswahl" | sed -n 's/^ *Test *#[0-9]*: //p')"
+for test in 'befehlszeile$' 'ohne_anzeige$' 'AlleTage\.' 'HauptFormTest\.' 'InfoFenster/'; do
+    grep -Eq "^$test" <<<"$pakettests" || melden "der Paketbau ließe $test aus (--label-exclude '$auswahl')"
+done
 
 # The changes name the source package (.dsc) and the binary one. Overridden
 # tags are documented in debian/zeitfuchs.lintian-overrides; everything else

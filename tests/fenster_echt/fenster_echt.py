@@ -17,6 +17,7 @@ import time
 import traceback
 
 import eingabe
+from fensterverwaltung import SZENARIEN as VERWALTUNG_SZENARIEN
 from laeufe import Laeufe
 from programm import faketime_bibliothek
 from sitzung import Sitzung
@@ -31,6 +32,8 @@ _WERKZEUGE = (
     ("import", "imagemagick"),
     ("dbus-daemon", "dbus-daemon"),
     ("dbus-send", "dbus-bin"),
+    ("openbox", "openbox"),
+    ("xprop", "x11-utils"),
 )
 
 
@@ -82,7 +85,7 @@ def main(argumente):
         # The accessibility library connects on import, so only now.
         import baum
 
-        for name, heute, szenario in SZENARIEN + ZUGANG_SZENARIEN:
+        for name, heute, szenario in SZENARIEN + ZUGANG_SZENARIEN + VERWALTUNG_SZENARIEN:
             beginn = time.monotonic()
             try:
                 durchlaufen(baum, pfad, ausgabe, sitzung, name, heute, szenario)
