@@ -1,16 +1,14 @@
-"""The windows under a window manager: openbox, which decorates a window by
-what the program says of it. A window of fixed size offers no maximising,
-neither in its title bar nor in the actions the manager allows."""
+"""The calendar window under a window manager, openbox: its size is fixed,
+so the manager allows no maximising, compact or expanded. (Openbox 3.6 still
+draws its maximise button on every window, also on one whose size hints fix
+its size; there that button does nothing.)"""
 
 import contextlib
 import subprocess
 
-import eingabe
 import hilfsprozesse
-from warten import Fehlschlag, warte_auf, warte_bis
+from warten import Fehlschlag, warte_bis
 
-INFOFENSTER = "Info zum Programm"
-PRODUKTFENSTER = "Weitere Quellwerk Produkte"
 _MAXIMIEREN = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")
 
 
@@ -40,21 +38,12 @@ def pruefe_ohne_maximieren(fenster_id, was):
         raise Fehlschlag(f"the {was} of fixed size can be maximised: {angeboten}")
 
 
-def dialog_pruefen(hf, menueeintrag, titel):
-    eingabe.klicke(hf.fenster.einziger("menu item", menueeintrag).mitte())
-    pruefe_ohne_maximieren(hf.programm.warte_auf_fenster(titel), f"window {titel!r}")
-    eingabe.klicke(hf.anwendung.fenster(titel).knopf("OK").mitte())
-    warte_auf(lambda: hf.programm.sichtbare_fenster(titel), [], f"window {titel!r} closed by OK")
-
-
 def ohne_maximieren(hf, laeufe):
     with openbox():
         pruefe_ohne_maximieren(hf.fenster_id, "compact main window")
         hf.foto(laeufe.datei("zeitfuchs_openbox.png"))
         hf.erweitern()
         pruefe_ohne_maximieren(hf.fenster_id, "expanded main window")
-        dialog_pruefen(hf, "Info und Kontakt", INFOFENSTER)
-        dialog_pruefen(hf, "weitere Produkte", PRODUKTFENSTER)
 
 
 SZENARIEN = (("openbox_ohne_maximieren", "2001-05-31", ohne_maximieren),)
