@@ -13,8 +13,8 @@ namespace kompakter_rand {
 void ziehen(QWidget* innen, const QRect& flaeche);
 
 // Whether the edge hid this control and will show it again. A control that
-// the program shows itself in between is no longer the edge's: hidden again,
-// it stays hidden when the area grows.
+// the program shows or hides itself in between is no longer the edge's:
+// hidden by then, it stays hidden when the area grows.
 bool verborgen(const QWidget* w);
 
 // The focus must not stay on a control the edge hid: it goes on to the next
