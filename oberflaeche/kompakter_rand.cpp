@@ -79,11 +79,11 @@ bool verborgen(const QWidget* w)
 }
 
 // Qt hands the focus on itself only while the window is active.
-void fokus_weitergeben(QWidget* fenster, QWidget* verborgen)
+void fokus_weitergeben(QWidget* fenster, QWidget* bisheriger_fokus)
 {
-    if (verborgen == nullptr || verborgen->isVisibleTo(fenster))
+    if (bisheriger_fokus == nullptr || bisheriger_fokus->isVisibleTo(fenster))
         return;
-    for (QWidget* w = verborgen->nextInFocusChain(); w != verborgen; w = w->nextInFocusChain())
+    for (QWidget* w = bisheriger_fokus->nextInFocusChain(); w != bisheriger_fokus; w = w->nextInFocusChain())
         if (w->window() == fenster && w->isVisibleTo(fenster) && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

@@ -17,8 +17,9 @@ void ziehen(QWidget* innen, const QRect& flaeche);
 // hidden by then, it stays hidden when the area grows.
 bool verborgen(const QWidget* w);
 
-// The focus must not stay on a control the edge hid: it goes on to the next
-// one in the tab order of `fenster` that can still take it.
-void fokus_weitergeben(QWidget* fenster, QWidget* verborgen);
+// The focus must not stay on a control the edge hid: from
+// `bisheriger_fokus`, the control that had it before the edge moved, it goes
+// on to the next one in the tab order of `fenster` that can still take it.
+void fokus_weitergeben(QWidget* fenster, QWidget* bisheriger_fokus);
 
 }  // namespace kompakter_rand
