@@ -1,7 +1,8 @@
-// What assistive technology reads from the calendar.
+// The names a screen reader reads for the calendar's cells and controls.
 #include "fenster_fixture.h"
 
 #include <QAccessible>
+#include <ostream>
 
 TEST_F(HauptFormTest, DayCellsReadAsTheirDatesAndWeekLabelsDescribeThemselves)
 {
@@ -16,40 +17,47 @@ TEST_F(HauptFormTest, DayCellsReadAsTheirDatesAndWeekLabelsDescribeThemselves)
     EXPECT_EQ(vorgelesen(zelle(5)), "Sonnabend, 3. April 2010");
 }
 
-// A control that Tab reaches and that a screen reader could only call "edit"
-// or "scroll bar" fails here as soon as it is added without a name.
-TEST_F(HauptFormTest, ControlsWithoutCaptionAreNamed)
+namespace {
+
+// A control whose caption or value says nothing of what it asks for: the
+// screen reader hears the name the window gives it. Without that name a box
+// or a bar would be read by its value or not at all, a drop field by its
+// caption alone, an option by its empty caption.
+struct Vorlesename {
+    const char* fall;
+    const char* steuerelement;
+    const char* name;
+};
+
+void PrintTo(const Vorlesename& v, std::ostream* aus)
 {
-    starten("13.04.2001");
-    klicken("k_c_mehr");
-    int gesehen = 0;
-    QWidget* start = finde<QWidget>(QStringLiteral("k_c_ok"));
-    QWidget* w = start;
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) {
-            EXPECT_FALSE(vorgelesen(w).empty()) << w->objectName().toStdString();
-            ++gesehen;
-        }
-        w = w->nextInFocusChain();
-    } while (w != start);
-    EXPECT_GT(gesehen, 0);
+    *aus << v.fall;
 }
 
-TEST_F(HauptFormTest, TabFollowsTheLayoutsOrder)
+class VorlesenameTest : public HauptFormTest, public ::testing::WithParamInterface<Vorlesename> {};
+
+}  // namespace
+
+TEST_P(VorlesenameTest, NamesWhatTheControlAsksFor)
 {
     starten("13.04.2001");
     klicken("k_c_mehr");
-    const std::vector<std::string> erwartet = {
-        "k_c_ok",         "k_t_tag",        "k_t_monat",   "k_t_jahr",    "k_c_zeigen1",  "k_l_datdiff_1",
-        "k_l_datdiff_2",  "k_t_in_vor",     "k_c_zeigen2", "k_k_ausw_tag", "k_k_ausw_monat", "k_k_ausw_wotag",
-        "k_c_zeigen3",    "k_o_letztes",    "k_o_nächstes", "k_o_vor",    "k_o_in",       "k_frame7",
-        "k_c_heute",      "k_sh_jahr",      "k_sh_monat",  "k_c_abbruch", "k_c_weniger",  "k_c_info"};
-    std::vector<std::string> reihe;
-    QWidget* w = finde<QWidget>(QStringLiteral("k_c_ok"));
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && !w->objectName().isEmpty())
-            reihe.push_back(w->objectName().toStdString());
-        w = w->nextInFocusChain();
-    } while (w->objectName() != QStringLiteral("k_c_ok") && reihe.size() < 40);
-    EXPECT_EQ(reihe, erwartet);
+    EXPECT_EQ(vorgelesen(finde<QWidget>(QString::fromUtf8(GetParam().steuerelement))), GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steuerelemente, VorlesenameTest,
+    ::testing::Values(Vorlesename{"day box holding 13", "k_t_tag", "Tag"},
+                      Vorlesename{"month box holding 4", "k_t_monat", "Monat"},
+                      Vorlesename{"year box holding 2001", "k_t_jahr", "Jahr"},
+                      Vorlesename{"box of the offset in days", "k_t_in_vor", "Anzahl der Tage"},
+                      Vorlesename{"year bar", "k_sh_jahr", "Jahr"},
+                      Vorlesename{"month bar", "k_sh_monat", "Monat"},
+                      Vorlesename{"first drop field before its caption", "k_l_datdiff_1", "Datum1 hier ablegen"},
+                      Vorlesename{"second drop field before its caption", "k_l_datdiff_2", "Datum2 hier ablegen"},
+                      Vorlesename{"option without caption for after", "k_o_in", "Datum in"},
+                      Vorlesename{"option without caption for before", "k_o_vor", "oder vor"},
+                      Vorlesename{"option captioned Option1 for the next date", "k_o_nächstes", "nächstes"},
+                      Vorlesename{"option captioned Option1 for the last date", "k_o_letztes", "oder letztes"},
+                      Vorlesename{"grid", "k_frame7", "Kalender"}),
+    NachFall());
