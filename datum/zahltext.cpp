@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -22,8 +23,6 @@ constexpr std::string_view text_minus_unendlich = "-Unendlich";
 // ("1E+15", "-2,5E+300"); 15 digits are all a double carries reliably.
 constexpr int groesster_exponent_ohne_e = 14;
 constexpr int signifikante_stellen = 15;
-// DBL_MAX rounded to those digits, as handed to from_chars.
-constexpr std::string_view text_groesste_zahl = "1.79769313486232e+308";
 
 char* ziffern_ohne_vorzeichen(char* ende, std::uint64_t betrag) {
     do {
@@ -134,15 +133,43 @@ std::size_t grosse_form_ende(std::string_view text, std::size_t i) {
     return gross ? ende : std::string_view::npos;
 }
 
-// A number as zahl_text writes it, without its sign: the position after it,
-// or npos.
-std::size_t geschriebene_zahl_ende(std::string_view text, std::size_t i) {
-    const std::size_t gross_ende = grosse_form_ende(text, i);
-    if (gross_ende != std::string_view::npos) {
-        return gross_ende;
+// The value of a text that zahl_text_vorzeichen writes: a blank or "-"
+// before the digits of an int64. Written back, the value must give the text
+// again, which rules out leading zeros, "-0" and a blank before "-".
+std::optional<double> vorzeichen_wert(std::string_view text) {
+    if (!text.starts_with(' ') && !text.starts_with('-')) {
+        return std::nullopt;
     }
-    const std::size_t ganz_ende = ganze_zahl(text, i);
-    return ganz_ende == std::string_view::npos ? ganz_ende : bruchteil(text, ganz_ende);
+    const std::string_view ziffern = text.substr(text.starts_with(' ') ? 1 : 0);
+    std::int64_t zahl = 0;
+    if (std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ec != std::errc{}
+        || zahl_text_vorzeichen(zahl) != text) {
+        return std::nullopt;
+    }
+    return static_cast<double>(zahl);
+}
+
+// The value of a finite number's text as zahl_text writes it. Read leniently,
+// the value must give the same text when written back: every text of at most
+// 15 significant digits does, as a double holds that many; a text the writer
+// would lay out otherwise (leading or trailing zeros, more digits, another
+// exponent, "-0") does not.
+std::optional<double> zahl_text_wert(std::string_view text) {
+    std::string punkt_text(text);
+    std::replace(punkt_text.begin(), punkt_text.end(), ',', '.');
+    double wert = 0.0;
+    const std::errc fehler = std::from_chars(punkt_text.data(), punkt_text.data() + punkt_text.size(), wert).ec;
+    if (fehler == std::errc::result_out_of_range) {
+        // The largest doubles are written rounded up, just beyond the double
+        // range; only that text gives itself back from the largest double.
+        wert = text.starts_with('-') ? -DBL_MAX : DBL_MAX;
+    } else if (fehler != std::errc{}) {
+        return std::nullopt;
+    }
+    if (zahl_text(wert) != text) {
+        return std::nullopt;
+    }
+    return wert;
 }
 
 }  // namespace
@@ -291,31 +318,11 @@ double zahl_aus_text(std::string_view text) {
     if (text == text_minus_unendlich) {
         return -HUGE_VAL;
     }
-
-    const bool blank = text.starts_with(' ');
-    const bool minus = text.starts_with('-');
-    const std::size_t anfang = blank || minus ? 1 : 0;
-    // The blank is zahl_text_vorzeichen's, which writes whole numbers only.
-    const std::size_t ende = blank ? ganze_zahl(text, anfang) : geschriebene_zahl_ende(text, anfang);
-    if (ende != text.size() || text == "-0") {  // "-0" is never written
-        keine_zahl(text);
+    if (const std::optional<double> wert = vorzeichen_wert(text)) {
+        return *wert;
     }
-
-    std::string punkt_text(text.substr(anfang));
-    for (char& c : punkt_text) {
-        if (c == ',') {
-            c = '.';
-        } else if (c == 'E') {
-            c = 'e';
-        }
+    if (const std::optional<double> wert = zahl_text_wert(text)) {
+        return *wert;
     }
-    double wert = 0.0;
-    const auto [weiter, fehler] = std::from_chars(punkt_text.data(), punkt_text.data() + punkt_text.size(), wert);
-    if (fehler == std::errc::result_out_of_range && punkt_text == text_groesste_zahl) {
-        // The largest doubles round up to a text just beyond the double range.
-        wert = DBL_MAX;
-    } else if (fehler != std::errc{} || weiter != punkt_text.data() + punkt_text.size()) {
-        keine_zahl(text);  // an exponent beyond the double range
-    }
-    return minus ? -wert : wert;
+    keine_zahl(text);
 }

@@ -23,5 +23,7 @@ std::string zahl_text_vorzeichen(std::int64_t zahl);
 // range gives the largest double.
 double zahl_wert(std::string_view text);
 // Reads exactly what the two writers above produce, so a blank stands only
-// before a whole number (" 5", not " 1,5"); fails with a Fehler otherwise.
+// before a whole number (" 5", not " 1,5") and "1000000000000000" is no
+// number (the writers give "1E+15" and " 1000000000000000"); fails with a
+// Fehler otherwise.
 double zahl_aus_text(std::string_view text);

@@ -7,6 +7,7 @@
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -75,6 +76,19 @@ void zahl_zurueck(double zahl, std::string_view quelle) {
     }
 }
 
+// Whether zahl_text writes `zahl` as `text`, or zahl_text_vorzeichen writes
+// `text` for a whole number that reads as `zahl`: beyond 2^53 several
+// whole numbers share one double, so the text's own digits name it.
+bool ein_schreiber_gibt_zurueck(double zahl, std::string_view text) {
+    if (zahl_text(zahl) == text) {
+        return true;
+    }
+    const std::string_view ziffern = text.substr(text.starts_with(' ') ? 1 : 0);
+    std::int64_t ganz = 0;
+    const bool ganze_zahl = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), ganz).ec == std::errc{};
+    return ganze_zahl && zahl_text_vorzeichen(ganz) == text && static_cast<double>(ganz) == zahl;
+}
+
 void zahlentext(std::string_view text) {
     const double wert = zahl_wert(text);
     if (!std::isfinite(wert)) {
@@ -93,6 +107,9 @@ void zahlentext(std::string_view text) {
 
     try {
         const double gelesen = zahl_aus_text(text);
+        if (!ein_schreiber_gibt_zurueck(gelesen, text)) {
+            verletzt("zahl_aus_text reads a text that no writer gives back", text);
+        }
         zahl_zurueck(gelesen, text);
     } catch (const Fehler& e) {
         if (e.nummer != fehlernummer::keine_zahl) {

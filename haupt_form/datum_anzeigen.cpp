@@ -24,5 +24,5 @@ void Zeitfuchs_Haupt_Form::datum_anzeigen()
     for (int i = 1; i < raster::wochenzeilen; ++i)
         k_l_kw[i]->setze_text(zahl_text_vorzeichen(w + i - 1) + ".");
     wochen_beschreiben();
-    rasterfokus_setzen();
+    aktuelle_zelle_melden();
 }

@@ -50,8 +50,10 @@ void Zeitfuchs_Haupt_Form::tag_ansteuern(const Datum& ziel)
     });
 }
 
-// The grid's focus frame stands around the current day's cell.
-void Zeitfuchs_Haupt_Form::rasterfokus_setzen()
+// The grid's current cell, the one its frame stands around, becomes the
+// current day's, and a screen reader hears of it if the grid has the focus.
+// The focus itself stays where it is.
+void Zeitfuchs_Haupt_Form::aktuelle_zelle_melden()
 {
     const Datum d = datum_aus_text(z.aktuelles_datum);
     k_frame7->setze_aktuelles(k_l_tage.at(raster::zelle_von_tag(d.tag(), z.versatz)));

@@ -99,7 +99,7 @@ private:
     // rastertasten.cpp: the keyboard's ways through the grid.
     void k_frame7_KeyDown(Rasterrahmen::Schritt schritt);
     void tag_ansteuern(const Datum& ziel);
-    void rasterfokus_setzen();
+    void aktuelle_zelle_melden();
 
     // ablagetasten.cpp: the drop fields by keyboard and from other programs.
     void ablagefeld_leertaste(Ablagefeld* feld);

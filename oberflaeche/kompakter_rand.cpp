@@ -11,7 +11,8 @@ namespace {
 // step with the controls the program shows, hides or deletes.
 constexpr char marke[] = "jenseits_des_kompakten_randes";
 
-// Watches a marked control and takes the mark away as soon as anyone shows it.
+// Watches a marked control and takes the mark away as soon as anyone shows
+// or hides it: either way the program has taken it over.
 class Markenwaechter : public QObject {
 public:
     explicit Markenwaechter(QWidget* w) : QObject(w) { w->installEventFilter(this); }
@@ -19,7 +20,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (ereignis->type() == QEvent::ShowToParent) {
+        if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent) {
             objekt->setProperty(marke, QVariant());
             objekt->removeEventFilter(this);
             deleteLater();
@@ -50,6 +51,10 @@ void jenseits_verbergen(QWidget* innen, QWidget* eltern, const QRect& flaeche)
         const QRect ort = ort_in(innen, kind);
         if (!flaeche.intersects(ort)) {
             kind->hide();
+            // Qt ignores a hide of a control hidden on purpose, so the
+            // program's own hide would pass unseen; hidden by the edge, it
+            // counts as hidden by no one.
+            kind->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
             kind->setProperty(marke, true);
             new Markenwaechter(kind);
         } else if (!flaeche.contains(ort)) {
@@ -74,11 +79,11 @@ bool verborgen(const QWidget* w)
 }
 
 // Qt hands the focus on itself only while the window is active.
-void fokus_weitergeben(QWidget* fenster, QWidget* verborgen)
+void fokus_weitergeben(QWidget* fenster, QWidget* bisheriger_fokus)
 {
-    if (verborgen == nullptr || verborgen->isVisibleTo(fenster))
+    if (bisheriger_fokus == nullptr || bisheriger_fokus->isVisibleTo(fenster))
         return;
-    for (QWidget* w = verborgen->nextInFocusChain(); w != verborgen; w = w->nextInFocusChain())
+    for (QWidget* w = bisheriger_fokus->nextInFocusChain(); w != bisheriger_fokus; w = w->nextInFocusChain())
         if (w->window() == fenster && w->isVisibleTo(fenster) && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

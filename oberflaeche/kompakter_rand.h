@@ -13,12 +13,13 @@ namespace kompakter_rand {
 void ziehen(QWidget* innen, const QRect& flaeche);
 
 // Whether the edge hid this control and will show it again. A control that
-// the program shows itself in between is no longer the edge's: hidden again,
-// it stays hidden when the area grows.
+// the program shows or hides itself in between is no longer the edge's:
+// hidden by then, it stays hidden when the area grows.
 bool verborgen(const QWidget* w);
 
-// The focus must not stay on a control the edge hid: it goes on to the next
-// one in the tab order of `fenster` that can still take it.
-void fokus_weitergeben(QWidget* fenster, QWidget* verborgen);
+// The focus must not stay on a control the edge hid: from
+// `bisheriger_fokus`, the control that had it before the edge moved, it goes
+// on to the next one in the tab order of `fenster` that can still take it.
+void fokus_weitergeben(QWidget* fenster, QWidget* bisheriger_fokus);
 
 }  // namespace kompakter_rand

@@ -179,37 +179,37 @@ TEST_F(HauptFormTest, AFieldTheProgramFilledTakesNoMoreDigits)
     EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
 }
 
-namespace {
-
-// The tool's own error routine: the range message for number 5, any other
-// failure by its number.
-struct Fehlschlag {
-    const char* fall;
-    std::int32_t nummer;
-    const char* meldung;
-};
-
-void PrintTo(const Fehlschlag& f, std::ostream* aus)
+// The tool's own error routine: the failed step is abandoned, the range is
+// told, today becomes the current date, and the steps after it lay out and
+// announce today's month, not the month the sum started from.
+TEST_F(HauptFormTest, AFailedSumIsToldAndTheToolGoesOnWithToday)
 {
-    *aus << f.fall;
+    starten("15.03.2001");
+    gehe_zu("31", "12", "9999");
+    option("k_o_in")->setChecked(true);
+    textfeld("k_t_in_vor")->setze_text("1");
+    angesagt.clear();
+    klicken("k_c_zeigen2");
+
+    ASSERT_EQ(aufzeichnung.meldungen.size(), 1u);
+    EXPECT_EQ(aufzeichnung.meldungen[0].text, "   Das Datum darf nur zwischen dem\r\n01.01.100 und dem 31.12.9999 liegen!");
+    EXPECT_EQ(form->zustand().aktuelles_datum, "15.03.2001");
+    EXPECT_EQ(headline(), "15. März 2001");
+    EXPECT_EQ(wochennummern(), (std::vector<std::string>{" 9.", " 10.", " 11.", " 12.", " 13.", " 14."}));
+    EXPECT_EQ(markierte_zellen(), std::vector<int>{17}) << "March 2001 begins on a Thursday: day d in cell d + 2";
+    EXPECT_EQ(angesagt, std::vector<std::string>{"Donnerstag, 15. März 2001"});
+    EXPECT_EQ(textfeld("k_t_in_vor")->text_wert(), "1");
+
+    klicken("k_c_zeigen2");
+    EXPECT_EQ(form->zustand().aktuelles_datum, "16.03.2001") << "the next sum starts from today";
+    EXPECT_EQ(aufzeichnung.meldungen.size(), 1u);
 }
 
-class VersatzmeldungTest : public ::testing::TestWithParam<Fehlschlag> {};
-
-}  // namespace
-
-TEST_P(VersatzmeldungTest, TellsTheRangeOrTheNumber)
+// No input reaches this through the window: the tool's steps fail with
+// number 5 only. The message for any other failure is the routine's all the
+// same.
+TEST(Versatzmeldung, AnotherFailureIsToldByItsNumber)
 {
-    const Fehlschlag& f = GetParam();
-    EXPECT_EQ(versatzmeldung(Fehler(f.nummer, "egal"), "\r\n"), f.meldung);
+    EXPECT_EQ(versatzmeldung(Fehler(fehlernummer::kein_datum, "„x“ ist kein gültiges Datum"), "\r\n"),
+              "ERROR 13 ist aufgetreten.");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Nummern, VersatzmeldungTest,
-    ::testing::Values(
-        Fehlschlag{"5 the range", 5, "   Das Datum darf nur zwischen dem\r\n01.01.100 und dem 31.12.9999 liegen!"},
-        Fehlschlag{"6 an overflow", 6, "ERROR 6 ist aufgetreten."},
-        Fehlschlag{"13 no date", fehlernummer::kein_datum, "ERROR 13 ist aufgetreten."},
-        Fehlschlag{"a negative number keeps its sign", -1, "ERROR -1 ist aufgetreten."},
-        Fehlschlag{"a clipboard number", 521, "ERROR 521 ist aufgetreten."}),
-    NachFall());

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <ostream>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -55,7 +56,7 @@ Fenster* fenster_namens(const char* name)
     return nullptr;
 }
 
-class OeffnenTest : public HauptFormTest, public ::testing::WithParamInterface<std::tuple<Oeffnung, Schliessen>> {
+class InfoFensterTest : public HauptFormTest {
 protected:
     // Returns once the window it opens has been closed.
     void oeffnen(Weg weg)
@@ -73,6 +74,8 @@ protected:
         }
     }
 };
+
+class OeffnenTest : public InfoFensterTest, public ::testing::WithParamInterface<std::tuple<Oeffnung, Schliessen>> {};
 
 TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
 {
@@ -143,5 +146,33 @@ INSTANTIATE_TEST_SUITE_P(InfoFenster,
                                             ::testing::Values(Schliessen::ok, Schliessen::schliessfeld,
                                                               Schliessen::esc)),
                          fallname);
+
+class NeuesFensterTest : public InfoFensterTest, public ::testing::WithParamInterface<Oeffnung> {};
+
+// A window kept and shown again would still carry the mark of its first
+// opening, and whatever its user left in it.
+TEST_P(NeuesFensterTest, EachOpeningMakesTheWindowAnew)
+{
+    const Oeffnung& oeffnung = GetParam();
+    starten("31.05.2001");
+    if (oeffnung.weg == Weg::info_knopf)
+        klicken("k_c_mehr");
+    std::vector<bool> schon_gesehen;
+    for (int mal = 0; mal < 2; ++mal) {
+        QTimer::singleShot(0, form.get(), [&] {
+            Fenster* fenster = fenster_namens(oeffnung.fenster);
+            if (fenster == nullptr)
+                return;
+            schon_gesehen.push_back(fenster->property("geoeffnet").isValid());
+            fenster->setProperty("geoeffnet", true);
+            fenster->close();
+        });
+        oeffnen(oeffnung.weg);
+    }
+    EXPECT_EQ(schon_gesehen, (std::vector<bool>{false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(InfoFenster, NeuesFensterTest, ::testing::ValuesIn(oeffnungen),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
 #include <string>
 
 TEST(ProdukteVorlesenTest, EachDescriptionBoxIsNamedAndLabelledByTheTitleAboveIt)
@@ -28,24 +30,63 @@ TEST(ProdukteVorlesenTest, EachDescriptionBoxIsNamedAndLabelledByTheTitleAboveIt
     }
 }
 
-// Opening, the about window is read whole: a dialog described by its texts
-// in reading order, links included, whose labels stand for that description.
-TEST(InfoVorlesenTest, TheWindowIsADialogDescribedByItsTextsInReadingOrder)
+namespace {
+
+// Opening, each window is read whole: a dialog described by its texts in
+// reading order, links included, whose loose texts are labels of the dialog
+// rather than of some control.
+struct Dialogtexte {
+    const char* fall;
+    std::unique_ptr<Fenster> (*anlegen)();
+    std::string beschreibung_anfang;
+    std::string beschreibung_mitte;
+    const char* loser_text;
+};
+
+void PrintTo(const Dialogtexte& d, std::ostream* aus)
 {
+    *aus << d.fall;
+}
+
+template <class F>
+std::unique_ptr<Fenster> angelegt()
+{
+    return std::make_unique<F>(nullptr);
+}
+
+class DialogVorlesenTest : public ::testing::TestWithParam<Dialogtexte> {
+protected:
     AufzeichnendeDienste aufzeichnung;
-    Zeitfuchs_Info_Form fenster(nullptr);
-    fenster.zeigen();
-    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&fenster);
+};
+
+}  // namespace
+
+TEST_P(DialogVorlesenTest, TheWindowIsADialogDescribedByItsTextsInReadingOrder)
+{
+    const Dialogtexte& d = GetParam();
+    const std::unique_ptr<Fenster> fenster = d.anlegen();
+    fenster->zeigen();
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(fenster.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     const std::string beschreibung = dialog->text(QAccessible::Description).toStdString();
-    EXPECT_EQ(beschreibung.rfind("Zeitfuchs, " + std::string(hersteller::kurzname) + ", ", 0), 0u) << beschreibung;
-    EXPECT_NE(beschreibung.find("E-Mail:, " + std::string(hersteller::email) + ", Internet:"), std::string::npos)
-        << beschreibung;
+    EXPECT_EQ(beschreibung.rfind(d.beschreibung_anfang, 0), 0u) << beschreibung;
+    EXPECT_NE(beschreibung.find(d.beschreibung_mitte), std::string::npos) << beschreibung;
 
-    auto* strasse = fenster.findChild<QWidget*>(QStringLiteral("Label1_1"));
-    ASSERT_NE(strasse, nullptr);
-    const auto beziehungen = QAccessible::queryAccessibleInterface(strasse)->relations(QAccessible::Labelled);
+    auto* text = fenster->findChild<QWidget*>(QLatin1String(d.loser_text));
+    ASSERT_NE(text, nullptr);
+    const auto beziehungen = QAccessible::queryAccessibleInterface(text)->relations(QAccessible::Labelled);
     ASSERT_EQ(beziehungen.size(), 1);
     EXPECT_EQ(beziehungen[0].first, dialog);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InfoFenster, DialogVorlesenTest,
+    ::testing::Values(
+        Dialogtexte{"about_window", angelegt<Zeitfuchs_Info_Form>,
+                    "Zeitfuchs, " + std::string(hersteller::kurzname) + ", ",
+                    "E-Mail:, " + std::string(hersteller::email) + ", Internet:", "Label1_1"},
+        Dialogtexte{"products_window", angelegt<Zeitfuchs_Produkte_Form>,
+                    "Auf meiner Homepage, " + std::string(hersteller::homepage_name) + ", biete ich weitere Programme",
+                    std::string(hersteller::programme[0].titel) + ", jetzt downloaden", "Label1_0"}),
+    [](const auto& zeile) { return std::string(zeile.param.fall); });

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -51,9 +52,12 @@ TEST_F(KompakterRandTest, TheFocusOnAControlItHidesGoesOn)
     EXPECT_EQ(fenster.focusWidget(), drinnen);
 }
 
+// What the program does to the control beyond the edge while the window is
+// compact, whether the edge still holds it then, and whether growing shows it.
 struct Zwischenschritt {
     const char* fall;
     void (*programm)(QWidget* draussen);
+    bool beim_rand_danach;
     bool gezeigt_nach_dem_wachsen;
 };
 
@@ -68,14 +72,16 @@ TEST_P(ZwischenschrittTest, GrowingShowsOnlyWhatTheEdgeStillHolds)
 {
     fenster.setze_innengroesse(kompakt);
     GetParam().programm(draussen);
+    EXPECT_EQ(kompakter_rand::verborgen(draussen), GetParam().beim_rand_danach);
     fenster.setze_innengroesse(weit);
     EXPECT_EQ(!draussen->isHidden(), GetParam().gezeigt_nach_dem_wachsen);
 }
 
 const Zwischenschritt zwischenschritte[] = {
-    {"left_alone", [](QWidget*) {}, true},
-    {"shown_by_the_program", [](QWidget* w) { w->show(); }, true},
-    {"shown_and_hidden_again_by_the_program", [](QWidget* w) { w->show(); w->hide(); }, false},
+    {"left_alone", [](QWidget*) {}, true, true},
+    {"shown_by_the_program_is_no_longer_the_edges", [](QWidget* w) { w->show(); }, false, true},
+    {"shown_and_hidden_again_by_the_program", [](QWidget* w) { w->show(); w->hide(); }, false, false},
+    {"hidden_by_the_program_behind_the_edge", [](QWidget* w) { w->hide(); }, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZwischenschrittTest, ::testing::ValuesIn(zwischenschritte),

@@ -1,0 +1,63 @@
+// The names a screen reader reads for the calendar's cells and controls.
+#include "fenster_fixture.h"
+
+#include <QAccessible>
+#include <ostream>
+
+TEST_F(HauptFormTest, DayCellsReadAsTheirDatesAndWeekLabelsDescribeThemselves)
+{
+    starten("13.04.2001");  // April 2001 begins on a Sunday: day d in cell d + 5
+    EXPECT_EQ(vorgelesen(zelle(18)), "Freitag, 13. April 2001");
+    EXPECT_EQ(vorgelesen(zelle(6)), "Sonntag, 1. April 2001");
+    EXPECT_EQ(vorgelesen(zelle(5)), "") << "a cell before the month";
+    EXPECT_EQ(kw(1)->accessibleDescription().toStdString(), "Kalenderwoche 14");
+
+    leiste("k_sh_jahr")->setze_wert(2010);  // April 2010 begins on a Thursday
+    EXPECT_EQ(vorgelesen(zelle(15)), "Dienstag, 13. April 2010");
+    EXPECT_EQ(vorgelesen(zelle(5)), "Sonnabend, 3. April 2010");
+}
+
+namespace {
+
+// A control whose caption or value says nothing of what it asks for: the
+// screen reader hears the name the window gives it. Without that name a box
+// or a bar would be read by its value or not at all, a drop field by its
+// caption alone, an option by its empty caption.
+struct Vorlesename {
+    const char* fall;
+    const char* steuerelement;
+    const char* name;
+};
+
+void PrintTo(const Vorlesename& v, std::ostream* aus)
+{
+    *aus << v.fall;
+}
+
+class VorlesenameTest : public HauptFormTest, public ::testing::WithParamInterface<Vorlesename> {};
+
+}  // namespace
+
+TEST_P(VorlesenameTest, NamesWhatTheControlAsksFor)
+{
+    starten("13.04.2001");
+    klicken("k_c_mehr");
+    EXPECT_EQ(vorgelesen(finde<QWidget>(QString::fromUtf8(GetParam().steuerelement))), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steuerelemente, VorlesenameTest,
+    ::testing::Values(Vorlesename{"day box holding 13", "k_t_tag", "Tag"},
+                      Vorlesename{"month box holding 4", "k_t_monat", "Monat"},
+                      Vorlesename{"year box holding 2001", "k_t_jahr", "Jahr"},
+                      Vorlesename{"box of the offset in days", "k_t_in_vor", "Anzahl der Tage"},
+                      Vorlesename{"year bar", "k_sh_jahr", "Jahr"},
+                      Vorlesename{"month bar", "k_sh_monat", "Monat"},
+                      Vorlesename{"first drop field before its caption", "k_l_datdiff_1", "Datum1 hier ablegen"},
+                      Vorlesename{"second drop field before its caption", "k_l_datdiff_2", "Datum2 hier ablegen"},
+                      Vorlesename{"option without caption for after", "k_o_in", "Datum in"},
+                      Vorlesename{"option without caption for before", "k_o_vor", "oder vor"},
+                      Vorlesename{"option captioned Option1 for the next date", "k_o_nächstes", "nächstes"},
+                      Vorlesename{"option captioned Option1 for the last date", "k_o_letztes", "oder letztes"},
+                      Vorlesename{"grid", "k_frame7", "Kalender"}),
+    NachFall());
