@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QTest>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ class ProdukteTest : public ::testing::Test {
 protected:
     ProdukteTest()
     {
-        fenster.emplace(nullptr);
+        fenster = std::make_unique<Zeitfuchs_Produkte_Form>(nullptr);
         fenster->zeigen();
     }
 
@@ -51,14 +51,14 @@ protected:
     }
 
     AufzeichnendeDienste aufzeichnung;
-    std::optional<Zeitfuchs_Produkte_Form> fenster;
+    std::unique_ptr<Zeitfuchs_Produkte_Form> fenster;
 };
 
 TEST_F(ProdukteTest, EveryOpeningShowsTheSameDescriptions)
 {
     const std::vector<std::string> beim_ersten_mal = beschreibungen();
     fenster.reset();
-    fenster.emplace(nullptr);
+    fenster = std::make_unique<Zeitfuchs_Produkte_Form>(nullptr);
     fenster->zeigen();
 
     EXPECT_EQ(beschreibungen(), beim_ersten_mal);
