@@ -37,6 +37,10 @@ QPalette klassische_palette()
         p.setColor(gruppe, QPalette::LinkVisited, qt_farbe(farbe::lila));
         p.setColor(gruppe, QPalette::BrightText, Qt::white);
         p.setColor(gruppe, QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Qt 6.6 adds the desktop's accent colour; ours is the highlight's.
+        p.setColor(gruppe, QPalette::Accent, QColor(0x00, 0x00, 0x80));
+#endif
     }
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
