@@ -119,6 +119,15 @@ void fokus_melden()
 void filtern(QAccessibleEvent* ereignis)
 {
     switch (ereignis->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        // Qt 6.8's QLabel reports a new text as a text change also where its
+        // interface has no text to read; the bridge would only warn of it.
+        // The label's name carries its text.
+        if (ereignis->accessibleInterface() == nullptr || ereignis->accessibleInterface()->textInterface() == nullptr)
+            return;
+        break;
     case QAccessible::TextSelectionChanged:
     case QAccessible::TextCaretMoved:
         if (stille_tiefe > 0)
