@@ -51,6 +51,11 @@ gehaertet() {
     if ! readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT'; then
         argumente+=(--nocfprotection)
     fi
+    # Branch protection is an arm64 feature; Debian 13's hardening-check asks
+    # for it on every architecture.
+    if [[ "$(dpkg --print-architecture)" != arm64 ]] && hardening-check --help | grep -q -- --nobranchprotection; then
+        argumente+=(--nobranchprotection)
+    fi
     hardening-check "${argumente[@]}" "$1" || melden "hardening-check vermisst an $1 eine Härtung"
 }
 
@@ -155,8 +160,7 @@ done
 # tags are documented in debian/zeitfuchs.lintian-overrides; everything else
 # fails, down to pedantic hints.
 echo "lintian:"
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" ||
-    melden "lintian hat etwas zu sagen"
+bash "$quelle/paket/lintian_pruefen.sh" "$changes" || melden "lintian hat etwas zu sagen"
 
 inhalt="$arbeit/inhalt"
 dpkg-deb -x "$deb" "$inhalt"

@@ -48,8 +48,7 @@ grep -E 'Test +#[0-9]+: ohne_anzeige .*Passed' "$ablage/mit-tests.log"
 
 schritt "lintian"
 "${installieren[@]}" lintian
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$ablage"/mit-tests/*.changes
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$ablage"/ohne-tests/*.deb
+bash "$wurzel/paket/lintian_pruefen.sh" "$ablage"/mit-tests/*.changes "$ablage"/ohne-tests/*.deb
 
 schritt "autopkgtest"
 "${installieren[@]}" autopkgtest
