@@ -12,7 +12,7 @@ pakete=(
     qt6-base-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip imagemagick xdg-utils openbox x11-utils
-    dbus-x11 at-spi2-core python3-pyatspi faketime
+    dbus-x11 at-spi2-core python3-pyatspi faketime locales
     desktop-file-utils appstream librsvg2-bin
     dpkg-dev debhelper lintian file
 )

@@ -11,6 +11,13 @@ from rechteck import Rechteck
 from warten import Fehlschlag, warte_bis
 
 
+# at-spi2-core 2.50 (Debian 13) calls a push button "button"; the tests go by
+# the older name.
+_ROLLENNAMEN = {"button": "push button"}
+# A group box: Qt 6.4 reports a QFrame as a frame, Qt 6.8 as a panel.
+_RAHMENROLLEN = ("frame", "panel")
+
+
 class Knoten:
     def __init__(self, acc):
         self._acc = acc
@@ -21,7 +28,8 @@ class Knoten:
 
     @property
     def rolle(self):
-        return self._acc.getRoleName()
+        name = self._acc.getRoleName()
+        return _ROLLENNAMEN.get(name, name)
 
     def rechteck(self):
         e = self._acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -61,7 +69,7 @@ class Knoten:
 
     def rahmen_mit(self, beschriftung):
         """The frame that holds the label `beschriftung` itself."""
-        treffer = [r for r in self.nachfahren("frame") if r.kinder("label", beschriftung)]
+        treffer = [r for r in self.nachfahren() if r.rolle in _RAHMENROLLEN and r.kinder("label", beschriftung)]
         if len(treffer) != 1:
             raise Fehlschlag(f"expected one frame with the label {beschriftung!r}, found {len(treffer)}")
         return treffer[0]

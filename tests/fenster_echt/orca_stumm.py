@@ -7,6 +7,8 @@ import sys
 import types
 
 
+# Orca 43 (Debian 12) calls these in camel case, Orca 48 (Debian 13) some of
+# them in snake case; both are answered.
 class _Stumm:
     def __getattr__(self, name):
         return lambda *a, **k: None
@@ -14,13 +16,15 @@ class _Stumm:
     def getInfo(self):
         return ["stumm", "stumm"]
 
+    get_info = getInfo
+
 
 class SpeechServer:
     einer = _Stumm()
-    getFactoryName = staticmethod(lambda: "stumm")
-    getSpeechServers = staticmethod(lambda: [SpeechServer.einer])
-    getSpeechServer = staticmethod(lambda info=None: SpeechServer.einer)
-    shutdownActiveServers = staticmethod(lambda: None)
+    getFactoryName = get_factory_name = staticmethod(lambda: "stumm")
+    getSpeechServers = get_speech_servers = staticmethod(lambda: [SpeechServer.einer])
+    getSpeechServer = get_speech_server = staticmethod(lambda info=None: SpeechServer.einer)
+    shutdownActiveServers = shutdown_active_servers = staticmethod(lambda: None)
 
 
 modul = types.ModuleType("orca.speechdispatcherfactory")
