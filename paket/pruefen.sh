@@ -53,7 +53,7 @@ gehaertet() {
     fi
     # Branch protection is an arm64 feature; Debian 13's hardening-check asks
     # for it on every architecture.
-    if [[ "$(dpkg --print-architecture)" != arm64 ]] && hardening-check --help | grep -q -- --nobranchprotection; then
+    if [[ "$(dpkg --print-architecture)" != arm64 ]] && grep -q -- --nobranchprotection <(hardening-check --help 2>&1); then
         argumente+=(--nobranchprotection)
     fi
     hardening-check "${argumente[@]}" "$1" || melden "hardening-check vermisst an $1 eine Härtung"
