@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and builds Zeitfuchs, then starts it.
+# Sets up and builds Zeitfuchs, then starts it with the arguments given.
 set -euo pipefail
 wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$wurzel/skripte/einrichten.sh"
-exec "${ZEITFUCHS_BUILD:-$wurzel/build}/zeitfuchs"
+exec "${ZEITFUCHS_BUILD:-$wurzel/build}/zeitfuchs" "$@"
