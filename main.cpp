@@ -1,8 +1,9 @@
 #include "bilder/bilder.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
-#include "oberflaeche/anwendung.h"
-#include "oberflaeche/aussehen.h"
-#include "oberflaeche/befehlszeile.h"
+#include "oberflaeche/fenster/aussehen.h"
+#include "oberflaeche/start/anwendung.h"
+#include "oberflaeche/start/befehlszeile.h"
+#include "oberflaeche/vorlesen/vorlesen.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // Every window of the program shows this icon.
     QApplication::setWindowIcon(bilder::fenstersymbol());
     aussehen_einrichten(*anwendung);
+    vorlesen::einrichten();
 
     Zeitfuchs_Haupt_Form fenster;
     fenster.zeigen();

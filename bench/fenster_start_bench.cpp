@@ -3,7 +3,7 @@
 #include "datum/datumstext.h"
 #include "datum/heute.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
-#include "oberflaeche/aussehen.h"
+#include "oberflaeche/fenster/aussehen.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // date text from the clipboard or dropped, goes in as a dragged day would.
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
-#include "oberflaeche/ablagefeld.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
 
 void Zeitfuchs_Haupt_Form::ablagefeld_leertaste(Ablagefeld* feld)
 {

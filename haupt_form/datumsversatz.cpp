@@ -6,8 +6,8 @@
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
 #include "haupt_form/versatzmeldung.h"
-#include "oberflaeche/optionsfeld.h"
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/optionsfeld.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 #include <cmath>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "datum/kalender.h"
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 void Zeitfuchs_Haupt_Form::k_t_tag_Change()
 {

@@ -2,12 +2,12 @@
 // where the menu is made, in steuerelemente.cpp.
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
-#include "oberflaeche/ablagefeld.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/dienste.h"
-#include "oberflaeche/schaltflaeche.h"
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/grundlagen/dienste.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 void Zeitfuchs_Haupt_Form::ereignisse_verbinden()
 {

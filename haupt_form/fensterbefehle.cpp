@@ -3,8 +3,8 @@
 
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
-#include "oberflaeche/dienste.h"
-#include "oberflaeche/schaltflaeche.h"
+#include "oberflaeche/grundlagen/dienste.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
 
 void Zeitfuchs_Haupt_Form::k_c_mehr_Click()
 {

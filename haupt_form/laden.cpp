@@ -4,11 +4,11 @@
 #include "datum/heute.h"
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/auswahlliste.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/schaltflaeche.h"
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 Zeitfuchs_Haupt_Form::Zeitfuchs_Haupt_Form()
     : Fenster(nullptr, QStringLiteral("Zeitfuchs_Haupt_Form"), "Quellwerk ---> Zeitfuchs", Rand::fest)

@@ -1,7 +1,7 @@
 // Telling the user: a message box, and the report of a handler that failed.
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
-#include "oberflaeche/dienste.h"
+#include "oberflaeche/grundlagen/dienste.h"
 
 void Zeitfuchs_Haupt_Form::meldung_zeigen()
 {

@@ -4,9 +4,9 @@
 #include "datum/kalender.h"
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/farben.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/grundlagen/farben.h"
 
 void Zeitfuchs_Haupt_Form::monat_aufbauen()
 {

@@ -4,8 +4,8 @@
 #include "datum/kalender.h"
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/ablagefeld.h"
-#include "oberflaeche/dienste.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
+#include "oberflaeche/grundlagen/dienste.h"
 
 void Zeitfuchs_Haupt_Form::k_l_tage_MouseDown(int index)
 {

@@ -7,22 +7,22 @@
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
 #include "haupt_form/ausgeschrieben.h"
-#include "oberflaeche/ablagefeld.h"
-#include "oberflaeche/auswahlliste.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/optionsfeld.h"
-#include "oberflaeche/schaltflaeche.h"
-#include "oberflaeche/text.h"
-#include "oberflaeche/textfeld.h"
-#include "oberflaeche/vorlesen.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/optionsfeld.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
+#include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
+#include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <algorithm>
 
 void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
 {
     const std::pair<QWidget*, const char*> namen[] = {
-        {k_sh_jahr, "Jahr"},         {k_sh_monat, "Monat"},           {k_t_tag, "Tag"},
+        {k_t_tag, "Tag"},
         {k_t_monat, "Monat"},        {k_t_jahr, "Jahr"},              {k_o_in, "Datum in"},
         {k_o_vor, "oder vor"},       {k_t_in_vor, "Anzahl der Tage"}, {k_o_nächstes, "nächstes"},
         {k_o_letztes, "oder letztes"}, {k_l_datdiff_1, "Datum1"},     {k_l_datdiff_2, "Datum2"},
@@ -45,9 +45,6 @@ void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
     for (const auto& [steuerelement, text] : beschreibungen)
         vorlesen::beschreiben(steuerelement, text);
     tasten_erklaeren();
-    // A step of a scroll bar is told as the date it leads to.
-    vorlesen::wert_verschweigen(k_sh_jahr);
-    vorlesen::wert_verschweigen(k_sh_monat);
     k_frame7->setze_zellen(QList<QWidget*>(k_l_tage.begin(), k_l_tage.end()));
     k_frame7->beim_vorlesen([this](const QWidget* zelle) { return tag_vorlesen(zelle); });
 }
@@ -71,27 +68,31 @@ void Zeitfuchs_Haupt_Form::tasten_erklaeren()
     }
 }
 
-// A day cell is read as its full date; the cells before and after the month
-// are no days.
+// A day cell is read as its full date and the calendar week its row shows;
+// the cells before and after the month are no days. A screen reader asks
+// for it at any time, before the first month too, and gets no failure back.
 QString Zeitfuchs_Haupt_Form::tag_vorlesen(const QWidget* zelle) const
 {
     const auto stelle = std::find(k_l_tage.begin(), k_l_tage.end(), zelle);
-    if (stelle == k_l_tage.end())
+    if (stelle == k_l_tage.end() || !ist_datum(z.monatserster))
         return {};
+    const auto index = static_cast<int>(stelle - k_l_tage.begin());
     const Datum erster = datum_aus_text(z.monatserster);
-    const int tag = raster::tag_von_zelle(static_cast<int>(stelle - k_l_tage.begin()), z.versatz);
+    const int tag = raster::tag_von_zelle(index, z.versatz);
     if (tag < 1 || tag > monatslaenge(erster.jahr(), erster.monat()))
         return {};
-    return qt_text(ausgeschrieben(tage_addieren(erster, tag - 1)));
+    std::string text = ausgeschrieben(tage_addieren(erster, tag - 1));
+    const std::string woche = k_l_kw.at(index / 7)->text_wert();
+    if (!woche.empty())
+        text += ", Kalenderwoche " + zahl_text(zahl_wert(woche));
+    return qt_text(text);
 }
 
-void Zeitfuchs_Haupt_Form::wochen_beschreiben()
+// The scroll bars are read by what they stand on.
+void Zeitfuchs_Haupt_Form::leisten_benennen()
 {
-    for (Bezeichnung* woche : k_l_kw) {
-        const std::string nummer = woche->text_wert();
-        vorlesen::beschreiben(woche, nummer.empty() ? QString()
-                                                    : qt_text("Kalenderwoche " + zahl_text(zahl_wert(nummer))));
-    }
+    vorlesen::benennen(k_sh_jahr, qt_text("Jahr " + zahl_text(jahr_von(z.aktuelles_datum))));
+    vorlesen::benennen(k_sh_monat, qt_text("Monat " + z.monat_name));
 }
 
 // The grid with the focus says the new day itself, as the focus moves.

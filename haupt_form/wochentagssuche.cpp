@@ -4,9 +4,9 @@
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
 #include "haupt_form/wochentag_finden.h"
-#include "oberflaeche/auswahlliste.h"
-#include "oberflaeche/dienste.h"
-#include "oberflaeche/optionsfeld.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
+#include "oberflaeche/grundlagen/dienste.h"
+#include "oberflaeche/steuerelemente/optionsfeld.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "haupt_form/raster.h"
 #include "haupt_form/zustand.h"
 #include "datum/datumstext.h"
-#include "oberflaeche/fenster.h"
-#include "oberflaeche/rasterrahmen.h"
+#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
 
 #include <array>
 #include <string>
@@ -127,7 +127,7 @@ private:
     void vorlesetexte_setzen();
     void tasten_erklaeren();
     QString tag_vorlesen(const QWidget* zelle) const;
-    void wochen_beschreiben();
+    void leisten_benennen();
     void datum_ansagen();
     void ablage_ansagen(const Bezeichnung* feld);
     void kopiert_ansagen();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oberflaeche/fenster.h"
+#include "oberflaeche/fenster/fenster.h"
 
 class Bezeichnung;
 class Schaltflaeche;

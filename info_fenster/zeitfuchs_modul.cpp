@@ -1,6 +1,6 @@
 #include "info_fenster/zeitfuchs_modul.h"
 
-#include "oberflaeche/dienste.h"
+#include "oberflaeche/grundlagen/dienste.h"
 
 namespace Zeitfuchs_Modul {
 

@@ -2,17 +2,17 @@
 
 #include "bilder/bilder.h"
 #include "info_fenster/hersteller.h"
-#include "oberflaeche/verweis.h"
+#include "oberflaeche/steuerelemente/verweis.h"
 #include "info_fenster/zeitfuchs_modul.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/farben.h"
-#include "oberflaeche/linie.h"
-#include "oberflaeche/namen.h"
-#include "oberflaeche/rahmen.h"
-#include "oberflaeche/schaltflaeche.h"
-#include "oberflaeche/schrift.h"
-#include "oberflaeche/text.h"
-#include "oberflaeche/textbereich.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/grundlagen/farben.h"
+#include "oberflaeche/steuerelemente/linie.h"
+#include "oberflaeche/grundlagen/namen.h"
+#include "oberflaeche/steuerelemente/rahmen.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
+#include "oberflaeche/grundlagen/schrift.h"
+#include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/steuerelemente/textbereich.h"
 
 #include <initializer_list>
 #include <string>

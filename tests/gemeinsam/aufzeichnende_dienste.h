@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datum/fehler.h"
-#include "oberflaeche/dienste.h"
+#include "oberflaeche/grundlagen/dienste.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The drop fields by keyboard and from other programs.
 #include "fenster_fixture.h"
 
-#include "oberflaeche/ablagefeld.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -2,7 +2,7 @@
 // result once, after the event that produced it.
 #include "fenster_fixture.h"
 
-#include "oberflaeche/ablagefeld.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
 
 namespace {
 
@@ -61,16 +61,4 @@ TEST_F(AnsagenTest, TheProgramsOwnSetsSayNothing)
     EXPECT_EQ(nach([this] { leiste("k_sh_jahr")->setze_wert(2002); }), Ansagen{})
         << "a bar set by the program, not stepped by the user";
     EXPECT_EQ(nach([this] { form->monat_aufbauen(); }), Ansagen{});
-}
-
-// Names wait on the controls until a screen reader listens: before, no
-// control carries one, which would have built its accessible object.
-TEST(VorlesenOhneHoerer, NamesReachTheControlsWhenAScreenReaderStartsListening)
-{
-    Zeitfuchs_Haupt_Form form;
-    auto* jahr = form.findChild<QWidget*>(QStringLiteral("k_sh_jahr"));
-    EXPECT_EQ(jahr->accessibleName(), QString());
-    QAccessible::setActive(true);
-    EXPECT_EQ(jahr->accessibleName(), QStringLiteral("Jahr"));
-    QAccessible::setActive(false);
 }

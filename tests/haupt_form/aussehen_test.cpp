@@ -1,6 +1,6 @@
 // The design's colours are the program's own: no colour of the look may be
 // left to the desktop, whose theme may be dark.
-#include "oberflaeche/aussehen.h"
+#include "oberflaeche/fenster/aussehen.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -33,14 +33,15 @@ std::vector<std::string> beschriftet_von(QObject* objekt)
 
 class BildschirmleserTest : public HauptFormTest {
 protected:
-    // The cells that report the selected state.
-    std::vector<int> ausgewaehlte_zellen() const
+    // The days of the grid's list that report the selected state.
+    std::vector<int> ausgewaehlte_tage() const
     {
-        std::vector<int> zellen;
-        for (int i = 0; i < raster::zellen; ++i)
-            if (zugang(zelle(i))->state().selected)
-                zellen.push_back(i);
-        return zellen;
+        QAccessibleInterface* liste = zugang(finde<QWidget>(QStringLiteral("k_frame7")));
+        std::vector<int> tage;
+        for (int i = 0; i < liste->childCount(); ++i)
+            if (liste->child(i)->state().selected)
+                tage.push_back(i + 1);
+        return tage;
     }
 };
 
@@ -74,19 +75,17 @@ TEST_F(BildschirmleserTest, TheThreeZeigenButtonsDifferInWhatTheyShow)
     EXPECT_EQ(beschreibungen.size(), 3u);
 }
 
-TEST_F(BildschirmleserTest, TheHighlightedDayIsTheOneSelectedCell)
+TEST_F(BildschirmleserTest, TheHighlightedDayIsTheOneSelectedItem)
 {
     starten("31.05.2001");  // May 2001 begins on a Tuesday: day d in cell d
-    EXPECT_EQ(ausgewaehlte_zellen(), std::vector<int>{31});
-    EXPECT_EQ(text(zelle(31), QAccessible::Name), "Donnerstag, 31. Mai 2001") << "a cell reads as its date";
-    EXPECT_TRUE(zugang(zelle(31))->state().readOnly);
+    EXPECT_EQ(ausgewaehlte_tage(), std::vector<int>{31});
 
     QTest::mousePress(zelle(15), Qt::LeftButton);
-    EXPECT_EQ(ausgewaehlte_zellen(), std::vector<int>{15});
+    EXPECT_EQ(ausgewaehlte_tage(), std::vector<int>{15});
     leiste("k_sh_monat")->setze_wert(6);  // June 2001 begins on a Friday: day d in cell d + 3
-    EXPECT_EQ(ausgewaehlte_zellen(), std::vector<int>{18});
+    EXPECT_EQ(ausgewaehlte_tage(), std::vector<int>{15});
     QTest::mousePress(zelle(0), Qt::LeftButton);
-    EXPECT_EQ(ausgewaehlte_zellen(), std::vector<int>{}) << "a press beside the month leaves no day highlighted";
+    EXPECT_EQ(ausgewaehlte_tage(), std::vector<int>{}) << "a press beside the month leaves no day highlighted";
     form->monat_aufbauen();
-    EXPECT_EQ(ausgewaehlte_zellen(), std::vector<int>{18});
+    EXPECT_EQ(ausgewaehlte_tage(), std::vector<int>{15});
 }

@@ -5,13 +5,14 @@
 #include "datum/heute.h"
 #include "datum/kalender.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
-#include "oberflaeche/auswahlliste.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/optionsfeld.h"
-#include "oberflaeche/schaltflaeche.h"
-#include "oberflaeche/textfeld.h"
-#include "oberflaeche/vorlesen.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/optionsfeld.h"
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
+#include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -66,6 +67,16 @@ protected:
     static std::string vorgelesen(QObject* objekt)
     {
         return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name).toStdString();
+    }
+    // What a screen reader hears of the grid's item in a cell: the grid is a
+    // list of the month's days; a cell beside the month is no item.
+    std::string tag_vorgelesen(const QWidget* zelle) const
+    {
+        auto* raster = finde<Rasterrahmen>(QStringLiteral("k_frame7"));
+        const auto index = static_cast<int>(raster->tage().indexOf(zelle));
+        if (index < 0)
+            return {};
+        return QAccessible::queryAccessibleInterface(raster)->child(index)->text(QAccessible::Name).toStdString();
     }
     Bezeichnung* zelle(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_tage_%1").arg(i)); }
     Bezeichnung* kw(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_kw_%1").arg(i)); }

@@ -1,7 +1,7 @@
 // The month grid by keyboard: the arrow keys, Home and End.
 #include "fenster_fixture.h"
 
-#include "oberflaeche/rasterrahmen.h"
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
 
 #include <ostream>
 
@@ -46,7 +46,7 @@ protected:
                 markierte_zellen(),
                 leiste("k_sh_jahr")->value(),
                 leiste("k_sh_monat")->value(),
-                vorgelesen(raster()->aktuelles()),
+                tag_vorgelesen(raster()->aktuelles()),
                 raster()->aktuelles()};
     }
 };
@@ -78,28 +78,28 @@ TEST_P(RastertastenTest, AKeyChoosesTheDayAsStartingOnItWould)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, RastertastenTest,
     ::testing::Values(
-        Rastertaste{"Right in the month", "15.05.2001", Qt::Key_Right, "16.05.2001", "Mittwoch, 16. Mai 2001"},
+        Rastertaste{"Right in the month", "15.05.2001", Qt::Key_Right, "16.05.2001", "Mittwoch, 16. Mai 2001, Kalenderwoche 20"},
         Rastertaste{"Right on the month's last day lays out the next month", "31.05.2001", Qt::Key_Right,
-                    "01.06.2001", "Freitag, 1. Juni 2001"},
+                    "01.06.2001", "Freitag, 1. Juni 2001, Kalenderwoche 22"},
         Rastertaste{"Left on the first day goes back into a short February", "01.03.2001", Qt::Key_Left,
-                    "28.02.2001", "Mittwoch, 28. Februar 2001"},
+                    "28.02.2001", "Mittwoch, 28. Februar 2001, Kalenderwoche 9"},
         Rastertaste{"Up crosses the year back", "03.01.2001", Qt::Key_Up, "27.12.2000",
-                    "Mittwoch, 27. Dezember 2000"},
-        Rastertaste{"Down crosses the year on", "28.12.2001", Qt::Key_Down, "04.01.2002", "Freitag, 4. Januar 2002"},
+                    "Mittwoch, 27. Dezember 2000, Kalenderwoche 52"},
+        Rastertaste{"Down crosses the year on", "28.12.2001", Qt::Key_Down, "04.01.2002", "Freitag, 4. Januar 2002, Kalenderwoche 1"},
         Rastertaste{"Home goes to the first day of the month", "15.05.2001", Qt::Key_Home, "01.05.2001",
-                    "Dienstag, 1. Mai 2001"},
+                    "Dienstag, 1. Mai 2001, Kalenderwoche 18"},
         Rastertaste{"End goes to the last day of a leap February", "10.02.2004", Qt::Key_End, "29.02.2004",
-                    "Sonntag, 29. Februar 2004"},
+                    "Sonntag, 29. Februar 2004, Kalenderwoche 9"},
         Rastertaste{"Right reaches the range's last day", "30.12.9999", Qt::Key_Right, "31.12.9999",
-                    "Freitag, 31. Dezember 9999"},
+                    "Freitag, 31. Dezember 9999, Kalenderwoche 52"},
         Rastertaste{"Left at 01.01.100 does nothing", "01.01.100", Qt::Key_Left, "01.01.100",
                     "Freitag, 1. Januar 100"},
         Rastertaste{"Up in the range's first week does nothing", "05.01.100", Qt::Key_Up, "05.01.100",
-                    "Dienstag, 5. Januar 100"},
+                    "Dienstag, 5. Januar 100, Kalenderwoche 1"},
         Rastertaste{"Right at 31.12.9999 does nothing", "31.12.9999", Qt::Key_Right, "31.12.9999",
-                    "Freitag, 31. Dezember 9999"},
+                    "Freitag, 31. Dezember 9999, Kalenderwoche 52"},
         Rastertaste{"Down in the range's last week does nothing", "28.12.9999", Qt::Key_Down, "28.12.9999",
-                    "Dienstag, 28. Dezember 9999"}),
+                    "Dienstag, 28. Dezember 9999, Kalenderwoche 52"}),
     NachFall());
 
 TEST_F(HauptFormTest, OtherKeysOnTheGridGoToTheWindow)
@@ -120,11 +120,11 @@ TEST_F(HauptFormTest, TheGridReadsTheCurrentDayChosenAnyWay)
     auto* raster = finde<Rasterrahmen>(QStringLiteral("k_frame7"));
     QTest::mousePress(zelle(4), Qt::LeftButton);
     QTest::mouseRelease(zelle(4), Qt::LeftButton);
-    EXPECT_EQ(vorgelesen(raster->aktuelles()), "Freitag, 4. Mai 2001");
+    EXPECT_EQ(tag_vorgelesen(raster->aktuelles()), "Freitag, 4. Mai 2001, Kalenderwoche 18");
     EXPECT_EQ(raster->aktuelles(), zelle(4));
 
     leiste("k_sh_monat")->setze_wert(6);  // June 2001 begins on a Friday
-    EXPECT_EQ(vorgelesen(raster->aktuelles()), "Montag, 4. Juni 2001");
+    EXPECT_EQ(tag_vorgelesen(raster->aktuelles()), "Montag, 4. Juni 2001, Kalenderwoche 23");
     EXPECT_EQ(raster->aktuelles(), zelle(7));
     EXPECT_EQ(vorgelesen(raster), "Kalender");
     EXPECT_FALSE(raster->accessibleDescription().isEmpty()) << "the keys are explained";

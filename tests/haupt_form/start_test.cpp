@@ -1,7 +1,7 @@
 // Start-up: the month of today laid out, highlighted and described.
 #include "fenster_fixture.h"
 
-#include "oberflaeche/masse.h"
+#include "oberflaeche/grundlagen/masse.h"
 
 #include <ostream>
 

@@ -4,17 +4,26 @@
 #include <QAccessible>
 #include <ostream>
 
-TEST_F(HauptFormTest, DayCellsReadAsTheirDatesAndWeekLabelsDescribeThemselves)
+// The grid is a list of the month's days, each read as its date and the week
+// its row shows; the week labels and the cells beside the month are no items.
+TEST_F(HauptFormTest, TheGridListsTheMonthsDaysWithTheirWeeks)
 {
     starten("13.04.2001");  // April 2001 begins on a Sunday: day d in cell d + 5
-    EXPECT_EQ(vorgelesen(zelle(18)), "Freitag, 13. April 2001");
-    EXPECT_EQ(vorgelesen(zelle(6)), "Sonntag, 1. April 2001");
-    EXPECT_EQ(vorgelesen(zelle(5)), "") << "a cell before the month";
-    EXPECT_EQ(kw(1)->accessibleDescription().toStdString(), "Kalenderwoche 14");
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(finde<QWidget>(QStringLiteral("k_frame7")));
+    EXPECT_EQ(liste->childCount(), 30);
+    EXPECT_EQ(tag_vorgelesen(zelle(18)), "Freitag, 13. April 2001, Kalenderwoche 15");
+    EXPECT_EQ(tag_vorgelesen(zelle(6)), "Sonntag, 1. April 2001, Kalenderwoche 13");
+    EXPECT_EQ(liste->child(0)->text(QAccessible::Name).toStdString(), tag_vorgelesen(zelle(6)));
+    EXPECT_EQ(liste->indexOfChild(liste->child(29)), 29);
+    EXPECT_EQ(tag_vorgelesen(zelle(5)), "") << "a cell before the month";
+    QAccessibleInterface* april = liste->child(12);
 
     leiste("k_sh_jahr")->setze_wert(2010);  // April 2010 begins on a Thursday
-    EXPECT_EQ(vorgelesen(zelle(15)), "Dienstag, 13. April 2010");
-    EXPECT_EQ(vorgelesen(zelle(5)), "Sonnabend, 3. April 2010");
+    EXPECT_FALSE(april->isValid()) << "an item never reads another date";
+    EXPECT_EQ(tag_vorgelesen(zelle(15)), "Dienstag, 13. April 2010, Kalenderwoche 15");
+    EXPECT_EQ(tag_vorgelesen(zelle(5)), "Sonnabend, 3. April 2010, Kalenderwoche 13");
+    leiste("k_sh_monat")->setze_wert(2);
+    EXPECT_EQ(liste->childCount(), 28);
 }
 
 namespace {
@@ -51,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Vorlesename{"month box holding 4", "k_t_monat", "Monat"},
                       Vorlesename{"year box holding 2001", "k_t_jahr", "Jahr"},
                       Vorlesename{"box of the offset in days", "k_t_in_vor", "Anzahl der Tage"},
-                      Vorlesename{"year bar", "k_sh_jahr", "Jahr"},
-                      Vorlesename{"month bar", "k_sh_monat", "Monat"},
+                      Vorlesename{"year bar by its year", "k_sh_jahr", "Jahr 2001"},
+                      Vorlesename{"month bar by its month", "k_sh_monat", "Monat April"},
                       Vorlesename{"first drop field before its caption", "k_l_datdiff_1", "Datum1 hier ablegen"},
                       Vorlesename{"second drop field before its caption", "k_l_datdiff_2", "Datum2 hier ablegen"},
                       Vorlesename{"option without caption for after", "k_o_in", "Datum in"},

@@ -1,6 +1,6 @@
 #include "tests/haupt_form/fenster_fixture.h"
 
-#include "oberflaeche/farben.h"
+#include "oberflaeche/grundlagen/farben.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "aufzeichnende_dienste.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
-#include "oberflaeche/bezeichnung.h"
-#include "oberflaeche/textbereich.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/textbereich.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "info_fenster/hersteller.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
-#include "oberflaeche/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

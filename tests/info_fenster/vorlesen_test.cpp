@@ -4,7 +4,7 @@
 #include "info_fenster/hersteller.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
-#include "oberflaeche/textbereich.h"
+#include "oberflaeche/steuerelemente/textbereich.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>
@@ -73,11 +73,13 @@ TEST_P(DialogVorlesenTest, TheWindowIsADialogDescribedByItsTextsInReadingOrder)
     EXPECT_EQ(beschreibung.rfind(d.beschreibung_anfang, 0), 0u) << beschreibung;
     EXPECT_NE(beschreibung.find(d.beschreibung_mitte), std::string::npos) << beschreibung;
 
+    // Its texts are paragraphs, which a screen reader does not read once
+    // more as the dialog's loose labels.
     auto* text = fenster->findChild<QWidget*>(QLatin1String(d.loser_text));
     ASSERT_NE(text, nullptr);
-    const auto beziehungen = QAccessible::queryAccessibleInterface(text)->relations(QAccessible::Labelled);
-    ASSERT_EQ(beziehungen.size(), 1);
-    EXPECT_EQ(beziehungen[0].first, dialog);
+    QAccessibleInterface* absatz = QAccessible::queryAccessibleInterface(text);
+    EXPECT_EQ(absatz->role(), QAccessible::Paragraph);
+    EXPECT_TRUE(absatz->relations(QAccessible::Labelled).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,8 @@
 // nested and finished before the set returns.
 #include "aufzeichnende_dienste.h"
 #include "datum/fehler.h"
-#include "oberflaeche/bildlaufleiste.h"
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The drop-down lists are white with black text, closed and open, whatever
 // palette the application has.
-#include "oberflaeche/auswahlliste.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

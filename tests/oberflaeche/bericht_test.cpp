@@ -1,7 +1,7 @@
 // The standard report of a guarded handler.
 #include "aufzeichnende_dienste.h"
 #include "datum/fehler.h"
-#include "oberflaeche/ereignis.h"
+#include "oberflaeche/grundlagen/ereignis.h"
 
 #include <gtest/gtest.h>
 

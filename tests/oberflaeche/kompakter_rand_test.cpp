@@ -1,9 +1,9 @@
 // The compact edge hides what lies beyond it and shows again only what it hid
 // itself: a control that the program has taken over in between stays as the
 // program left it.
-#include "oberflaeche/fenster.h"
-#include "oberflaeche/kompakter_rand.h"
-#include "oberflaeche/masse.h"
+#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/fenster/kompakter_rand.h"
+#include "oberflaeche/grundlagen/masse.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The typing limit of a text box: what the user types, pastes or undoes never
 // makes the text longer than the limit, whatever text the program set before.
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 #include <QApplication>
 #include <QClipboard>

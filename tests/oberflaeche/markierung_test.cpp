@@ -1,7 +1,7 @@
 // Selecting a text box's whole text, as a box does when the focus arrives:
 // the cursor stays at the start, where a screen reader reads the line from,
 // and selecting what is selected already tells nobody anything.
-#include "oberflaeche/textfeld.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,0 +1,57 @@
+#include "oberflaeche/steuerelemente/auswahlliste.h"
+
+#include "oberflaeche/grundlagen/farben.h"
+#include "oberflaeche/grundlagen/text.h"
+
+#include <QAbstractItemView>
+#include <QPalette>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
+    : QComboBox(eltern)
+{
+    setObjectName(name);
+    setEditable(false);
+    setGeometry(px_rechteck(ort));
+
+    // The field and the open list are white with black text under any
+    // palette; only these roles are fixed, the rest follows the window's.
+    QPalette feld;
+    feld.setColor(QPalette::Base, qt_farbe(farbe::weiss));
+    feld.setColor(QPalette::Text, qt_farbe(farbe::schwarz));
+    setPalette(feld);
+    // The style opens the list as a menu, on the window colour.
+    QPalette liste = feld;
+    liste.setColor(QPalette::Window, qt_farbe(farbe::weiss));
+    liste.setColor(QPalette::WindowText, qt_farbe(farbe::schwarz));
+    view()->setPalette(liste);
+}
+
+void Auswahlliste::hinzufuegen(std::string_view eintrag)
+{
+    addItem(qt_text(eintrag));
+}
+
+std::string Auswahlliste::gewaehlter_text() const
+{
+    return std_text(currentText());
+}
+
+void Auswahlliste::paintEvent(QPaintEvent*)
+{
+    // A list that cannot be typed into is drawn by the style as a grey
+    // button; its design is the white field of a text box, so the frame is
+    // drawn as for an editable list and the field filled with the base colour.
+    QStylePainter maler(this);
+    maler.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    // Inside the frame's one-pixel outline; the arrow button is drawn over it.
+    maler.fillRect(rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
+    maler.drawComplexControl(QStyle::CC_ComboBox, option);
+    // The label shows the chosen item only for a list that cannot be typed into.
+    option.editable = false;
+    maler.drawControl(QStyle::CE_ComboBoxLabel, option);
+}

@@ -1,0 +1,150 @@
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
+
+#include "oberflaeche/grundlagen/ereignis.h"
+#include "oberflaeche/steuerelemente/fokusrahmen.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+#include <optional>
+
+namespace {
+
+std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
+{
+    // The keypad's arrows, Home and End count as well.
+    if ((ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (ereignis.key()) {
+    case Qt::Key_Left:
+        return Rasterrahmen::Schritt::zurueck;
+    case Qt::Key_Right:
+        return Rasterrahmen::Schritt::vor;
+    case Qt::Key_Up:
+        return Rasterrahmen::Schritt::zeile_hoch;
+    case Qt::Key_Down:
+        return Rasterrahmen::Schritt::zeile_runter;
+    case Qt::Key_Home:
+        return Rasterrahmen::Schritt::anfang;
+    case Qt::Key_End:
+        return Rasterrahmen::Schritt::ende;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
+    : Rahmen(eltern, name, ort)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Rasterrahmen::beim_schritt(SchrittHandler handler)
+{
+    schritt_ = std::move(handler);
+}
+
+// A screen reader reads the grid through the frame's list. The controls
+// inside carry a fixed name of their own, so that Qt does not report each
+// new caption of a cell or a week number to it.
+void Rasterrahmen::setze_zellen(QList<QWidget*> zellen)
+{
+    zellen_ = std::move(zellen);
+    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kind->setAccessibleName(kind->objectName());
+}
+
+QList<QWidget*> Rasterrahmen::tage() const
+{
+    QList<QWidget*> tage;
+    for (QWidget* zelle : zellen_)
+        if (!vorlesetext(zelle).isEmpty())
+            tage.append(zelle);
+    return tage;
+}
+
+void Rasterrahmen::beim_vorlesen(Vorlesetext vorlesetext)
+{
+    vorlesetext_ = std::move(vorlesetext);
+}
+
+QString Rasterrahmen::vorlesetext(const QWidget* zelle) const
+{
+    return vorlesetext_ ? vorlesetext_(zelle) : QString();
+}
+
+// The current control is told to a screen reader even when it stays the
+// same control: it may stand for another day now.
+void Rasterrahmen::setze_aktuelles(QWidget* steuerelement)
+{
+    if (aktuelles_ != steuerelement) {
+        aktuelles_ = steuerelement;
+        update();
+    }
+    fokus_melden();
+}
+
+void Rasterrahmen::focusInEvent(QFocusEvent* ereignis)
+{
+    Rahmen::focusInEvent(ereignis);
+    fokus_melden();
+}
+
+void Rasterrahmen::focusOutEvent(QFocusEvent* ereignis)
+{
+    Rahmen::focusOutEvent(ereignis);
+    gemeldet_.clear();
+}
+
+// A screen reader hears the current day as the focused item of the list, as
+// Qt's item views report theirs: once the running input has been handled
+// (a click gives the frame the focus before the day is chosen; a new month
+// is laid out after the step), and only when it is another day.
+void Rasterrahmen::fokus_melden()
+{
+    if (meldung_geplant_ || !QAccessible::isActive())
+        return;
+    meldung_geplant_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            meldung_geplant_ = false;
+            aktuelles_melden();
+        },
+        Qt::QueuedConnection);
+}
+
+void Rasterrahmen::aktuelles_melden()
+{
+    const int stelle = static_cast<int>(tage().indexOf(aktuelles_));
+    if (!hasFocus() || stelle < 0 || vorlesetext(aktuelles_) == gemeldet_)
+        return;
+    gemeldet_ = vorlesetext(aktuelles_);
+    QAccessibleEvent ereignis(this, QAccessible::Focus);
+    ereignis.setChild(stelle);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void Rasterrahmen::keyPressEvent(QKeyEvent* ereignis)
+{
+    const std::optional<Schritt> schritt = schritt_fuer(*ereignis);
+    if (!schritt || !schritt_) {
+        // Enter and Esc go on to the window.
+        Rahmen::keyPressEvent(ereignis);
+        return;
+    }
+    ereignis_ausfuehren([this, s = *schritt] { schritt_(s); });
+}
+
+// Drawn in the gap around the current control, which its neighbours leave
+// free. Qt repaints the frame when it gains or loses the focus.
+void Rasterrahmen::paintEvent(QPaintEvent* ereignis)
+{
+    Rahmen::paintEvent(ereignis);
+    if (hasFocus() && aktuelles_ != nullptr) {
+        QPainter maler(this);
+        fokusrahmen_zeichnen(maler, aktuelles_->geometry().adjusted(-2, -2, 2, 2));
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "oberflaeche/steuerelemente/rahmen.h"
+
+#include <QPointer>
+#include <functional>
+
+// A frame that holds a grid of controls and takes the focus for all of them
+// as one tab stop. The arrow keys, Home and End go to a handler; the frame
+// shows the focus around the control that the window names as current.
+// Over accessibility the frame is a list of the cells that hold a day, and
+// the current one is its focused item.
+class Rasterrahmen : public Rahmen {
+    Q_OBJECT
+
+public:
+    enum class Schritt { zurueck, vor, zeile_hoch, zeile_runter, anfang, ende };
+    using SchrittHandler = std::function<void(Schritt)>;
+    // What a screen reader hears of one of the grid's cells; empty for a
+    // cell that holds no day.
+    using Vorlesetext = std::function<QString(const QWidget*)>;
+
+    Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort);
+
+    void beim_schritt(SchrittHandler handler);
+    // The frame's controls that are the grid's cells; the others (week
+    // numbers, rules) stand beside them.
+    void setze_zellen(QList<QWidget*> zellen);
+    void beim_vorlesen(Vorlesetext vorlesetext);
+    // The cells that hold a day, in order: the items of the frame's list.
+    QList<QWidget*> tage() const;
+    QString vorlesetext(const QWidget* zelle) const;
+    // One of the frame's own controls.
+    void setze_aktuelles(QWidget* steuerelement);
+    QWidget* aktuelles() const { return aktuelles_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+
+private:
+    void fokus_melden();
+    void aktuelles_melden();
+
+    SchrittHandler schritt_;
+    QList<QWidget*> zellen_;
+    Vorlesetext vorlesetext_;
+    QPointer<QWidget> aktuelles_;
+    bool meldung_geplant_ = false;
+    // The day the last focus report told, against telling it twice.
+    QString gemeldet_;
+};

@@ -1,0 +1,25 @@
+#include "oberflaeche/steuerelemente/textbereich.h"
+
+#include "oberflaeche/grundlagen/text.h"
+
+Textbereich::Textbereich(QWidget* eltern, const QString& name, const Ort& ort) : QPlainTextEdit(eltern)
+{
+    setObjectName(name);
+    setReadOnly(true);
+    // Read-only alone leaves only the mouse; the keyboard selects and scrolls too.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setGeometry(px_rechteck(ort));
+}
+
+void Textbereich::setze_text(std::string_view text)
+{
+    setPlainText(qt_text(text));
+}
+
+std::string Textbereich::text_wert() const
+{
+    return std_text(toPlainText());
+}

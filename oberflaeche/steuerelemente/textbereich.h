@@ -1,0 +1,20 @@
+#pragma once
+
+#include "oberflaeche/grundlagen/masse.h"
+
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+
+// A multi-line text box that wraps at its width and always shows a vertical
+// scroll bar. Only the program writes it; the user can select, copy and
+// scroll the text.
+class Textbereich : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    Textbereich(QWidget* eltern, const QString& name, const Ort& ort);
+
+    void setze_text(std::string_view text);
+    std::string text_wert() const;
+};

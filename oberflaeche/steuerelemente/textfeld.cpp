@@ -1,0 +1,124 @@
+#include "oberflaeche/steuerelemente/textfeld.h"
+
+#include "oberflaeche/grundlagen/text.h"
+
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QValidator>
+#include <algorithm>
+
+// Holds the user to the limit the way a native edit control does: an edit
+// that leaves the text longer than the limit is let through only when it
+// removes characters, so a longer text that the program set can be cut down
+// but never typed into or pasted over. QLineEdit undoes an edit that a
+// validator calls Invalid only while the text before it was valid, which a
+// program text beyond the limit is not; so this validator calls no text
+// Invalid but hands back the text from before the refused edit. That holds
+// for typing, pasting, dropping and undoing alike.
+class Textfeld::Laengengrenze : public QValidator {
+public:
+    Laengengrenze(int hoechstlaenge, QObject* eltern) : QValidator(eltern), hoechstlaenge_(hoechstlaenge) {}
+
+    // Lets the next text through whole: the program sets it.
+    bool programm_setzt = false;
+
+    State validate(QString& text, int& stelle) const override
+    {
+        if (!programm_setzt && text.size() > hoechstlaenge_ && !nur_entfernt(bisher_, text)) {
+            // The cursor goes back to where the refused characters began.
+            stelle = static_cast<int>(std::clamp<qsizetype>(stelle - (text.size() - bisher_.size()), 0, bisher_.size()));
+            text = bisher_;
+        }
+        bisher_ = text;
+        return Acceptable;
+    }
+
+private:
+    // Whether `nachher` is `vorher` with one run of characters taken out, or unchanged.
+    static bool nur_entfernt(QStringView vorher, QStringView nachher)
+    {
+        if (nachher.size() > vorher.size())
+            return false;
+        qsizetype gleich = 0;
+        while (gleich < nachher.size() && nachher[gleich] == vorher[gleich])
+            ++gleich;
+        return vorher.right(nachher.size() - gleich) == nachher.mid(gleich);
+    }
+
+    int hoechstlaenge_;
+    // The box's text after the last change that was let through.
+    mutable QString bisher_;
+};
+
+Textfeld::Textfeld(QWidget* eltern, const QString& name, int hoechstlaenge, const Ort& ort)
+    : QLineEdit(eltern), hoechstlaenge_(hoechstlaenge), grenze_(new Laengengrenze(hoechstlaenge, this))
+{
+    setObjectName(name);
+    setValidator(grenze_);
+    setGeometry(px_rechteck(ort));
+    // textChanged comes synchronously from setText as well as from edits.
+    connect(this, &QLineEdit::textChanged, this, &Textfeld::text_geaendert);
+}
+
+void Textfeld::setze_text(std::string_view text)
+{
+    const QString neu = qt_text(text);
+    if (neu != QLineEdit::text()) {
+        const QScopedValueRollback programm(grenze_->programm_setzt, true);
+        setText(neu);
+    }
+}
+
+std::string Textfeld::text_wert() const
+{
+    return std_text(text());
+}
+
+// The cursor stays at the selection's start: a screen reader reads the line
+// from the cursor, and at the end of the text it reads one character short.
+void Textfeld::markiere(int anfang, int laenge)
+{
+    const int ende = std::min(anfang + laenge, static_cast<int>(text().size()));
+    if (selectionStart() == anfang && selectedText().size() == ende - anfang && cursorPosition() == anfang)
+        return;
+    setSelection(ende, anfang - ende);
+}
+
+void Textfeld::text_geaendert()
+{
+    // A refused edit comes back as a change to the text from before it.
+    if (text() == gemeldet_)
+        return;
+    gemeldet_ = text();
+    if (aenderung_)
+        ereignis_ausfuehren(aenderung_);
+}
+
+void Textfeld::bei_aenderung(Handler handler)
+{
+    aenderung_ = std::move(handler);
+}
+
+void Textfeld::beim_fokus(Handler handler)
+{
+    fokus_ = std::move(handler);
+}
+
+void Textfeld::beim_klicken(Handler handler)
+{
+    geklickt_ = std::move(handler);
+}
+
+void Textfeld::focusInEvent(QFocusEvent* ereignis)
+{
+    QLineEdit::focusInEvent(ereignis);
+    if (fokus_)
+        ereignis_ausfuehren(fokus_);
+}
+
+void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    QLineEdit::mouseReleaseEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton && geklickt_)
+        ereignis_ausfuehren(geklickt_);
+}

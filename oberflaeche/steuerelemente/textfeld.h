@@ -1,0 +1,45 @@
+#pragma once
+
+#include "oberflaeche/grundlagen/ereignis.h"
+#include "oberflaeche/grundlagen/masse.h"
+
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+// A one-line text box. Change is raised by every edit and by a set from code
+// that changes the text, at once and nested inside the set; a set of the same
+// text raises nothing. The user can type or paste at most `hoechstlaenge`
+// characters, while a longer text that the program sets stays whole.
+class Textfeld : public QLineEdit {
+    Q_OBJECT
+
+public:
+    Textfeld(QWidget* eltern, const QString& name, int hoechstlaenge, const Ort& ort);
+
+    void setze_text(std::string_view text);
+    std::string text_wert() const;
+    void markiere(int anfang, int laenge);
+    int hoechstlaenge() const { return hoechstlaenge_; }
+
+    void bei_aenderung(Handler handler);
+    void beim_fokus(Handler handler);
+    void beim_klicken(Handler handler);
+
+protected:
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    class Laengengrenze;
+
+    void text_geaendert();
+
+    int hoechstlaenge_;
+    Laengengrenze* grenze_;
+    // The text the Change handler last saw.
+    QString gemeldet_;
+    Handler aenderung_;
+    Handler fokus_;
+    Handler geklickt_;
+};

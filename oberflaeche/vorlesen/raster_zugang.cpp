@@ -1,0 +1,129 @@
+#include "oberflaeche/vorlesen/raster_zugang.h"
+
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
+
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+// One day of the grid, read as its date with its calendar week. It stands
+// in the cell that shows the date; when the grid shows another month, the
+// item is no longer valid.
+class TagZugang : public QAccessibleInterface {
+public:
+    TagZugang(Rasterrahmen* raster, QWidget* zelle, QString text)
+        : raster_(raster), zelle_(zelle), text_(std::move(text))
+    {
+    }
+
+    bool isValid() const override
+    {
+        return raster_ != nullptr && zelle_ != nullptr && raster_->vorlesetext(zelle_) == text_;
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return raster_ != nullptr ? raster_->window()->windowHandle() : nullptr; }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(raster_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text art) const override { return art == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        return QRect(zelle_->mapToGlobal(QPoint(0, 0)), zelle_->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand;
+        if (!isValid())
+            return zustand;
+        zustand.readOnly = true;
+        zustand.focusable = true;
+        zustand.selectable = true;
+        zustand.focused = raster_->hasFocus() && raster_->aktuelles() == zelle_;
+        const auto* bezeichnung = qobject_cast<const Bezeichnung*>(zelle_.data());
+        zustand.selected = bezeichnung != nullptr && bezeichnung->ist_ausgewaehlt();
+        zustand.invisible = !zelle_->isVisible();
+        return zustand;
+    }
+
+    QWidget* zelle() const { return zelle_; }
+
+private:
+    QPointer<Rasterrahmen> raster_;
+    QPointer<QWidget> zelle_;
+    QString text_;
+};
+
+}  // namespace
+
+RasterZugang::RasterZugang(Rasterrahmen* raster) : QAccessibleWidget(raster, QAccessible::List) {}
+
+RasterZugang::~RasterZugang()
+{
+    for (QAccessible::Id id : std::as_const(tage_))
+        if (QAccessible::accessibleInterface(id) != nullptr)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+int RasterZugang::childCount() const
+{
+    return static_cast<int>(raster()->tage().size());
+}
+
+QAccessibleInterface* RasterZugang::child(int index) const
+{
+    const QList<QWidget*> tage = raster()->tage();
+    return index >= 0 && index < tage.size() ? tag(tage[index]) : nullptr;
+}
+
+int RasterZugang::indexOfChild(const QAccessibleInterface* kind) const
+{
+    if (kind == nullptr || !kind->isValid() || kind->parent() != this || kind->role() != QAccessible::ListItem)
+        return -1;
+    return static_cast<int>(raster()->tage().indexOf(static_cast<const TagZugang*>(kind)->zelle()));
+}
+
+QAccessibleInterface* RasterZugang::focusChild() const
+{
+    QWidget* aktuelles = raster()->aktuelles();
+    return raster()->hasFocus() && raster()->tage().contains(aktuelles) ? tag(aktuelles) : nullptr;
+}
+
+Rasterrahmen* RasterZugang::raster() const
+{
+    return static_cast<Rasterrahmen*>(widget());
+}
+
+QAccessibleInterface* RasterZugang::tag(QWidget* zelle) const
+{
+    const QString text = raster()->vorlesetext(zelle);
+    if (QAccessibleInterface* bekannt = QAccessible::accessibleInterface(tage_.value(text)))
+        return bekannt;
+    aufraeumen();
+    auto* neu = new TagZugang(raster(), zelle, text);
+    tage_.insert(text, QAccessible::registerAccessibleInterface(neu));
+    return neu;
+}
+
+void RasterZugang::aufraeumen() const
+{
+    for (auto stelle = tage_.begin(); stelle != tage_.end();) {
+        QAccessibleInterface* tag = QAccessible::accessibleInterface(stelle.value());
+        if (tag != nullptr && tag->isValid()) {
+            ++stelle;
+            continue;
+        }
+        if (tag != nullptr)
+            QAccessible::deleteAccessibleInterface(stelle.value());
+        stelle = tage_.erase(stelle);
+    }
+}

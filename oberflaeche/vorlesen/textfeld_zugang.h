@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+// A text box read as Qt reads one, but with its text in one run of
+// attributes: Qt 6.4 reports an empty run at every character, and a screen
+// reader that joins the runs loses the last character.
+class TextfeldZugang : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit TextfeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return feld()->text();
+        return QAccessibleWidget::text(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.editable = !feld()->isReadOnly();
+        zustand.readOnly = feld()->isReadOnly();
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        if (index == 0 && feld()->hasSelectedText()) {
+            *anfang = feld()->selectionStart();
+            *ende = feld()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return feld()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            feld()->deselect();
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index == 0)
+            feld()->setSelection(anfang, ende - anfang);
+    }
+    int cursorPosition() const override { return feld()->cursorPosition(); }
+    void setCursorPosition(int stelle) override { feld()->setCursorPosition(stelle); }
+    QString text(int anfang, int ende) const override { return feld()->text().mid(anfang, ende - anfang); }
+    int characterCount() const override { return static_cast<int>(feld()->text().size()); }
+    QRect characterRect(int stelle) const override
+    {
+        const QFontMetrics masse = feld()->fontMetrics();
+        const QString text = feld()->text();
+        const int x = feld()->contentsRect().left() + masse.horizontalAdvance(text.left(stelle));
+        const int breite = stelle < text.size() ? masse.horizontalAdvance(text.at(stelle)) : 0;
+        const QRect ort(x, feld()->contentsRect().top(), breite, feld()->contentsRect().height());
+        return QRect(feld()->mapToGlobal(ort.topLeft()), ort.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        return feld()->cursorPositionAt(feld()->mapFromGlobal(punkt));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+    void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
+    void insertText(int stelle, const QString& text) override { replaceText(stelle, stelle, text); }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        feld()->setText(feld()->text().replace(anfang, ende - anfang, text));
+    }
+
+private:
+    QLineEdit* feld() const { return static_cast<QLineEdit*>(widget()); }
+};

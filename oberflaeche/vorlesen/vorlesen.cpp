@@ -1,0 +1,148 @@
+#include "oberflaeche/vorlesen/vorlesen.h"
+
+#include "oberflaeche/grundlagen/ereignis.h"
+#include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
+#include "oberflaeche/vorlesen/sprechen.h"
+#include "oberflaeche/vorlesen/zugaenge.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+vorlesen::Hoerer test_hoerer;
+
+// Over AT-SPI a list's name is its value, and what it chooses comes from a
+// label it is the buddy of; the layout shows no such caption, so the label
+// stays hidden. The open list of items takes the focus and is named the same.
+void liste_benennen(QComboBox* liste, const QString& name)
+{
+    const QString beschriftung_name = liste->objectName() + QStringLiteral("_name");
+    auto* beschriftung = liste->parentWidget()->findChild<QLabel*>(beschriftung_name);
+    if (beschriftung == nullptr) {
+        beschriftung = new QLabel(liste->parentWidget());
+        beschriftung->setObjectName(beschriftung_name);
+        beschriftung->setBuddy(liste);
+        beschriftung->hide();
+    }
+    beschriftung->setText(name);
+    liste->view()->setAccessibleName(name);
+}
+
+// What the running event has to say: texts in the order of their first
+// mention.
+struct Ansagen {
+    QPointer<QWidget> fenster;
+    std::vector<std::pair<std::string, std::string>> texte;
+};
+
+Ansagen& ansagen_des_ereignisses()
+{
+    static Ansagen ansagen;
+    return ansagen;
+}
+
+void merken(Ansagen& ansagen, std::string_view worum, std::string_view text)
+{
+    for (auto& [bisher_worum, bisher_text] : ansagen.texte)
+        if (bisher_worum == worum) {
+            bisher_text = text;
+            return;
+        }
+    ansagen.texte.emplace_back(worum, text);
+}
+
+bool hoert_jemand()
+{
+    return test_hoerer || QAccessible::isActive();
+}
+
+// At the end of each outermost event the screen reader hears what it
+// changed, in one announcement.
+void ereignis_beendet()
+{
+    Ansagen& ansagen = ansagen_des_ereignisses();
+    if (ansagen.texte.empty())
+        return;
+    std::string gesamt;
+    for (const auto& [worum, text] : ansagen.texte)
+        gesamt += (gesamt.empty() ? "" : ". ") + text;
+    ansagen.texte.clear();
+    if (ansagen.fenster != nullptr)
+        sprechen(ansagen.fenster, qt_text(gesamt));
+}
+
+// Entering the grid, a screen reader hears its keys once, after the day: the
+// description of the list is not read with the focused item.
+void raster_erklaeren(QWidget*, QWidget* neu)
+{
+    auto* raster = qobject_cast<Rasterrahmen*>(neu);
+    if (raster == nullptr || !hoert_jemand())
+        return;
+    QMetaObject::invokeMethod(
+        raster,
+        [raster] {
+            if (raster->hasFocus())
+                sprechen(raster->window(), raster->accessibleDescription());
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+namespace vorlesen {
+
+void einrichten()
+{
+    static bool eingerichtet = false;
+    if (eingerichtet)
+        return;
+    eingerichtet = true;
+    QAccessible::installFactory(zugang_bauen);
+    sprechen_einrichten();
+    nach_jedem_ereignis(ereignis_beendet);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, raster_erklaeren);
+}
+
+void hoerer_setzen(Hoerer hoerer)
+{
+    test_hoerer = std::move(hoerer);
+}
+
+const Hoerer& hoerer()
+{
+    return test_hoerer;
+}
+
+void benennen(QWidget* steuerelement, const QString& name)
+{
+    if (steuerelement->accessibleName() != name)
+        steuerelement->setAccessibleName(name);
+    if (auto* liste = qobject_cast<QComboBox*>(steuerelement))
+        liste_benennen(liste, name);
+}
+
+void beschreiben(QWidget* steuerelement, const QString& beschreibung)
+{
+    if (steuerelement->accessibleDescription() != beschreibung)
+        steuerelement->setAccessibleDescription(beschreibung);
+}
+
+void ansagen(QWidget* fenster, std::string_view worum, std::string_view text)
+{
+    if (!hoert_jemand())
+        return;
+    Ansagen& ansagen = ansagen_des_ereignisses();
+    ansagen.fenster = fenster;
+    merken(ansagen, worum, text);
+}
+
+}  // namespace vorlesen

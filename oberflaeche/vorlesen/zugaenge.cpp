@@ -1,0 +1,203 @@
+#include "oberflaeche/vorlesen/zugaenge.h"
+
+#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
+#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/rasterrahmen.h"
+#include "oberflaeche/steuerelemente/textfeld.h"
+#include "oberflaeche/steuerelemente/verweis.h"
+#include "oberflaeche/vorlesen/lesetext.h"
+#include "oberflaeche/vorlesen/raster_zugang.h"
+#include "oberflaeche/vorlesen/sprechen.h"
+#include "oberflaeche/vorlesen/textfeld_zugang.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A window that answers the program, as the about window does.
+bool ist_dialog(const QWidget* fenster)
+{
+    return qobject_cast<const Fenster*>(fenster) != nullptr && fenster->windowType() == Qt::Dialog;
+}
+
+// A label read as Qt reads one (its caption, read-only, the control it
+// labels), with the roles the program gives some: a drop field says which
+// it is and what it holds, a link is a link.
+class BezeichnungZugang : public QAccessibleWidget, public Lesetext {
+public:
+    explicit BezeichnungZugang(Bezeichnung* bezeichnung) : QAccessibleWidget(bezeichnung, QAccessible::StaticText)
+    {
+        // Qt tells a new caption only of a label without a name of its own.
+        if (qobject_cast<Ablagefeld*>(bezeichnung))
+            QObject::connect(bezeichnung, &Bezeichnung::text_geaendert, bezeichnung, [bezeichnung] {
+                QAccessibleEvent ereignis(bezeichnung, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&ereignis);
+            });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    // A dialog's texts are its description, read whole as it opens; as
+    // labels a screen reader would read them once more, and only some.
+    // The window names its labels after making them, so the role is
+    // decided when asked.
+    QAccessible::Role role() const override
+    {
+        if (qobject_cast<const Ablagefeld*>(widget()))
+            return QAccessible::Section;
+        if (qobject_cast<const Verweis*>(widget()))
+            return QAccessible::Link;
+        return ist_dialog(widget()->window()) ? QAccessible::Paragraph : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Name)
+            return QAccessibleWidget::text(art);
+        const QString name = widget()->accessibleName();
+        if (name.isEmpty())
+            return bezeichnung()->text();
+        if (qobject_cast<const Ablagefeld*>(widget()))
+            return name + QLatin1Char(' ') + bezeichnung()->text();
+        return name;
+    }
+    QString lesetext() const override { return bezeichnung()->text(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        return zustand;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation welche) const override
+    {
+        auto beziehungen = QAccessibleWidget::relations(welche);
+        if ((welche & QAccessible::Labelled) && bezeichnung()->buddy() != nullptr)
+            beziehungen.append({QAccessible::queryAccessibleInterface(bezeichnung()->buddy()), QAccessible::Labelled});
+        return beziehungen;
+    }
+
+private:
+    Bezeichnung* bezeichnung() const { return static_cast<Bezeichnung*>(widget()); }
+};
+
+// A drop-down list that says its value: Qt 6.4 gives it as the name only,
+// which a screen reader takes for the list's caption, not its value, and
+// reads nothing else. Its text is the chosen item. What it chooses comes
+// from the label whose buddy it is.
+class AuswahllisteZugang : public QAccessibleWidget, public Lesetext {
+public:
+    explicit AuswahllisteZugang(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
+    {
+        // A screen reader reads no change of a focused list's value; the
+        // open list says its items itself.
+        QObject::connect(liste, &QComboBox::currentTextChanged, liste, [liste](const QString& wert) {
+            if (liste->hasFocus() && !liste->view()->isVisible())
+                sprechen(liste->window(), wert);
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    // As Qt has it on Linux, the name is the value too.
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name || art == QAccessible::Value)
+            return liste()->currentText();
+        return QAccessibleWidget::text(art);
+    }
+    QString lesetext() const override { return liste()->currentText(); }
+
+    // The open list of items is the list's one child.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind != nullptr && kind->object() == liste()->view() ? 0 : -1;
+    }
+
+private:
+    QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A scroll bar of the window is told by what it stands on, which its name
+// carries; its number and its share of the range say nothing to a listener.
+class BildlaufleisteZugang : public QAccessibleWidget {
+public:
+    explicit BildlaufleisteZugang(QWidget* leiste) : QAccessibleWidget(leiste, QAccessible::ScrollBar) {}
+};
+
+// A dialog's description is its texts, in reading order.
+class DialogZugang : public QAccessibleWidget {
+public:
+    explicit DialogZugang(QWidget* fenster) : QAccessibleWidget(fenster, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Description)
+            return QAccessibleWidget::text(art);
+        QList<const Bezeichnung*> texte;
+        for (const Bezeichnung* bezeichnung : widget()->findChildren<Bezeichnung*>())
+            if (bezeichnung->isVisible() && !bezeichnung->text().isEmpty())
+                texte.append(bezeichnung);
+        std::sort(texte.begin(), texte.end(), [this](const Bezeichnung* a, const Bezeichnung* b) {
+            const QPoint ort_a = a->mapTo(widget(), QPoint(0, 0));
+            const QPoint ort_b = b->mapTo(widget(), QPoint(0, 0));
+            return std::pair(ort_a.y(), ort_a.x()) < std::pair(ort_b.y(), ort_b.x());
+        });
+        QStringList teile;
+        for (const Bezeichnung* bezeichnung : texte)
+            teile.append(bezeichnung->text().simplified());
+        return teile.join(QStringLiteral(", "));
+    }
+};
+
+bool ist(const QString& klasse, const QMetaObject& art)
+{
+    return klasse == QLatin1String(art.className());
+}
+
+}  // namespace
+
+QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
+{
+    if (!objekt->isWidgetType())
+        return nullptr;
+    auto* steuerelement = static_cast<QWidget*>(objekt);
+    if (ist(klasse, Bezeichnung::staticMetaObject))
+        return new BezeichnungZugang(static_cast<Bezeichnung*>(steuerelement));
+    if (ist(klasse, Auswahlliste::staticMetaObject))
+        return new AuswahllisteZugang(static_cast<Auswahlliste*>(steuerelement));
+    if (ist(klasse, Textfeld::staticMetaObject))
+        return new TextfeldZugang(static_cast<Textfeld*>(steuerelement));
+    if (ist(klasse, Rasterrahmen::staticMetaObject))
+        return new RasterZugang(static_cast<Rasterrahmen*>(steuerelement));
+    if (ist(klasse, Bildlaufleiste::staticMetaObject))
+        return new BildlaufleisteZugang(steuerelement);
+    // A window that answers the program is read as a dialog: a screen reader
+    // reads its texts as it opens.
+    if (ist(klasse, Fenster::staticMetaObject) && ist_dialog(steuerelement))
+        return new DialogZugang(steuerelement);
+    return nullptr;
+}
