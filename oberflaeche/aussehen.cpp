@@ -1,6 +1,7 @@
 #include "oberflaeche/aussehen.h"
 
 #include "oberflaeche/farben.h"
+#include "oberflaeche/menueleistenstil.h"
 #include "oberflaeche/schrift.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ void aussehen_einrichten(QApplication& anwendung)
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
-    anwendung.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    anwendung.setStyle(new Menueleistenstil(QStyleFactory::create(QStringLiteral("Fusion"))));
     anwendung.setPalette(klassische_palette());
     anwendung.setFont(sans_serif());
 }

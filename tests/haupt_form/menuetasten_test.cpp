@@ -1,5 +1,6 @@
-// The menu bar by keyboard: F10 and a short Alt open it, Esc leaves it, and
-// the focus goes back to the control that had it, also after an item's window.
+// The menu bar by keyboard: F10 and a short Alt open it and show where they
+// are, Esc leaves it, and the focus goes back to the control that had it, also
+// after an item's window.
 #include "fenster_fixture.h"
 
 #include <QApplication>
@@ -73,6 +74,17 @@ protected:
             ausfuehren(schritt);
     }
 
+    // Whether the bar's active entry is drawn in the highlight's colour.
+    bool aktiv_gezeichnet() const
+    {
+        const QImage bild = leiste()->grab(leiste()->actionGeometry(leiste()->activeAction())).toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) == leiste()->palette().color(QPalette::Highlight))
+                    return true;
+        return false;
+    }
+
     QWidget* knopf_ok() const { return finde<QWidget>(QStringLiteral("k_c_ok")); }
 
     // The keys go to the active window, the focus to "Datum in Zwischenablage".
@@ -110,6 +122,7 @@ TEST_P(OeffnenTest, OpensOnlyByF10OrAnAloneAltAndEscGivesTheFocusBack)
     EXPECT_EQ(aktiver_eintrag(), o.aktiv);
     if (*o.aktiv != '\0') {
         EXPECT_TRUE(leiste()->hasFocus());
+        EXPECT_TRUE(aktiv_gezeichnet());
         for (int i = 1; i < o.esc_bis_verlassen; ++i) {
             ausfuehren(Schritt::esc);
             EXPECT_NE(aktiver_eintrag(), "") << "left after Esc number " << i;
