@@ -8,6 +8,7 @@
 class QAction;
 class QEventLoop;
 class QMenu;
+class Menuetasten;
 class Schaltflaeche;
 
 // A window of the program. Controls are placed in `innen()`, the client area
@@ -50,7 +51,7 @@ public:
     // Returns once the window has been closed.
     void modal_zeigen();
 
-    // fenstermenue.cpp: the menu bar.
+    // fenstermenue.cpp: the menu bar, also by keyboard (menuetasten.h).
     QMenu* menue(const QString& name, std::string_view titel);
     QAction* menueeintrag(QMenu* menue, const QString& name, std::string_view titel, Handler handler);
     // An item on the bar itself that acts when clicked.
@@ -71,6 +72,8 @@ private:
     QWidget* innen_;
     Schaltflaeche* standardknopf_ = nullptr;
     Schaltflaeche* abbruchknopf_ = nullptr;
+    // Made with the first item, so that a window without a menu gets no bar.
+    Menuetasten* menuetasten_ = nullptr;
     Handler aktiviert_;
     QEventLoop* modale_schleife_ = nullptr;
     bool gezeigt_ = false;

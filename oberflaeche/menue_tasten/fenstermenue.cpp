@@ -2,6 +2,7 @@
 #include "oberflaeche/fenster/fenster.h"
 
 #include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/menue_tasten/menuetasten.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,11 @@ QAction* Fenster::menueleisteneintrag(const QString& name, std::string_view tite
 QAction* Fenster::eintrag_verbinden(QAction* eintrag, const QString& name, Handler handler)
 {
     eintrag->setObjectName(name);
-    connect(eintrag, &QAction::triggered, this, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    if (menuetasten_ == nullptr)
+        menuetasten_ = new Menuetasten(this);
+    connect(eintrag, &QAction::triggered, this, [this, h = std::move(handler)] {
+        ereignis_ausfuehren(h);
+        menuetasten_->fokus_zurueckgeben();
+    });
     return eintrag;
 }

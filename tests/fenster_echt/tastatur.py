@@ -1,6 +1,7 @@
 """The window by keyboard alone: Tab walks only what the window shows, in
-both sizes; the month grid moves the day and is heard doing it; both drop
-fields are filled and the difference read without touching the mouse.
+both sizes; F10 opens the menu and Esc gives the focus back; the month grid
+moves the day and is heard doing it; both drop fields are filled and the
+difference read without touching the mouse.
 
 Import it only once the session's display and D-Bus are in the environment:
 the accessibility library connects on import."""
@@ -162,6 +163,23 @@ def _pruefe_runde(tastatur, anzahl, groesse):
     return stopps
 
 
+def _menue_und_zurueck(tastatur):
+    """F10 gives the focus to "Datei" with its menu open; Esc closes the menu,
+    a second Esc leaves the bar, and the focus is back where it was."""
+    vorher = warte_bis(tastatur.fokus, lambda halt: halt is not None, "a focused control")
+    tastatur.taste("F10")
+    datei = warte_bis(tastatur.fokus, lambda halt: halt is not None and halt.rolle == "menu item",
+                      "a menu item focused by F10")
+    if datei.name != "Datei":
+        raise Fehlschlag(f"F10 focused {datei}, not the menu Datei")
+    menue = datei.acc.getChildAtIndex(0)
+    warte_bis(lambda: menue.getState().contains(pyatspi.STATE_SHOWING), bool, "the menu Datei open after F10")
+    tastatur.taste("Escape")
+    tastatur.taste("Escape")
+    warte_bis(tastatur.fokus, lambda halt: halt is not None and halt.kennung() == vorher.kennung(),
+              f"the focus back on {vorher} after Esc twice")
+
+
 def _ist_raster(halt):
     """The grid gives the focus to its current day, an item of its list."""
     return halt.rolle == "list item"
@@ -187,6 +205,7 @@ def tabfolge_und_ablage(hf, laeufe):
     ablage = None
     try:
         _pruefe_runde(tastatur, _KOMPAKTE_STOPPS, "compact")
+        _menue_und_zurueck(tastatur)
         raster = tastatur.bis(_ist_raster, "the month grid")
         if raster.name != "Donnerstag, 31. Mai 2001":
             raise Fehlschlag(f"the grid's focused day is {raster.name!r}, not today")

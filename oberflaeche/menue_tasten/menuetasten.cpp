@@ -1,0 +1,64 @@
+// F10 and Esc on a window's menu bar, and the focus that goes back from it.
+#include "oberflaeche/menue_tasten/menuetasten.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <algorithm>
+
+Menuetasten::Menuetasten(QMainWindow* fenster) : QObject(fenster), fenster_(fenster)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), fenster);
+    connect(f10, &QShortcut::activated, this, &Menuetasten::erstes_menue_oeffnen);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { fokus_merken(neu); });
+    fokus_merken(fenster->focusWidget());
+    fenster->menuBar()->installEventFilter(this);
+}
+
+void Menuetasten::fokus_merken(QWidget* neu)
+{
+    if (neu != nullptr && neu->window() == fenster_ && neu != fenster_->menuBar())
+        fokus_ = neu;
+}
+
+void Menuetasten::erstes_menue_oeffnen()
+{
+    QMenuBar* leiste = fenster_->menuBar();
+    const QList<QAction*> eintraege = leiste->actions();
+    const auto erster = std::find_if(eintraege.begin(), eintraege.end(), [](const QAction* eintrag) {
+        return eintrag->isVisible() && eintrag->isEnabled() && !eintrag->isSeparator();
+    });
+    if (erster == eintraege.end())
+        return;
+    // With the focus on the bar, the arrow keys go on along it also past
+    // the items that open no menu, and Enter presses them.
+    leiste->setFocus(Qt::MenuBarFocusReason);
+    leiste->setActiveAction(*erster);
+}
+
+void Menuetasten::fokus_zurueckgeben()
+{
+    const QWidget* jetzt = fenster_->focusWidget();
+    if (fokus_ && (jetzt == nullptr || jetzt == fenster_->menuBar()))
+        fokus_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Menuetasten::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Qt gives the focus back itself only when Alt opened the bar; once the
+    // bar has handled the key, a bar that has let go of its entries keeps it
+    // no longer.
+    if (ereignis->type() == QEvent::KeyPress) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (fenster_->menuBar()->activeAction() == nullptr)
+                    fokus_zurueckgeben();
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,205 @@
+// The menu bar by keyboard: F10 and a short Alt open it and show where they
+// are, Esc leaves it, and the focus goes back to the control that had it, also
+// after an item's window.
+#include "fenster_fixture.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+enum class Schritt { f10, alt_druecken, alt_loslassen, x_mit_alt, klick_mit_alt, rechts, eingabe, esc, klick_auf_info };
+
+class MenuetastenTest : public HauptFormTest {
+protected:
+    QMenuBar* leiste() const { return form->menuBar(); }
+
+    std::string aktiver_eintrag() const
+    {
+        const QAction* aktiv = leiste()->activeAction();
+        return aktiv == nullptr ? "" : aktiv->objectName().toStdString();
+    }
+
+    // Keys go where the desktop sends them: to an open menu, else to the window.
+    static QWindow* tastenziel(QWidget* fenster)
+    {
+        QWidget* menue = QApplication::activePopupWidget();
+        return (menue != nullptr ? menue : fenster)->windowHandle();
+    }
+
+    void ausfuehren(Schritt schritt)
+    {
+        QWindow* ziel = tastenziel(form.get());
+        switch (schritt) {
+        case Schritt::f10:
+            QTest::keyClick(ziel, Qt::Key_F10);
+            break;
+        // A pressed Alt carries its own modifier, a released one no longer.
+        case Schritt::alt_druecken:
+            QTest::keyPress(ziel, Qt::Key_Alt, Qt::AltModifier);
+            break;
+        case Schritt::alt_loslassen:
+            QTest::keyRelease(ziel, Qt::Key_Alt, Qt::NoModifier);
+            break;
+        case Schritt::x_mit_alt:
+            QTest::keyClick(ziel, Qt::Key_X, Qt::AltModifier);
+            break;
+        case Schritt::klick_mit_alt:
+            QTest::mouseClick(bezeichnung("k_l_datum_anzeige"), Qt::LeftButton, Qt::AltModifier);
+            break;
+        case Schritt::rechts:
+            QTest::keyClick(ziel, Qt::Key_Right);
+            break;
+        case Schritt::eingabe:
+            QTest::keyClick(ziel, Qt::Key_Return);
+            break;
+        case Schritt::esc:
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            break;
+        case Schritt::klick_auf_info:
+            QTest::mouseClick(leiste(), Qt::LeftButton, {},
+                              leiste()->actionGeometry(finde<QAction>(QStringLiteral("mnu_info"))).center());
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void ausfuehren(const std::vector<Schritt>& schritte)
+    {
+        for (Schritt schritt : schritte)
+            ausfuehren(schritt);
+    }
+
+    // Whether the bar's active entry is drawn in the highlight's colour.
+    bool aktiv_gezeichnet() const
+    {
+        const QImage bild = leiste()->grab(leiste()->actionGeometry(leiste()->activeAction())).toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) == leiste()->palette().color(QPalette::Highlight))
+                    return true;
+        return false;
+    }
+
+    QWidget* knopf_ok() const { return finde<QWidget>(QStringLiteral("k_c_ok")); }
+
+    // The keys go to the active window, the focus to "Datum in Zwischenablage".
+    void starten_mit_fokus()
+    {
+        starten("31.05.2001");
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        knopf_ok()->setFocus();
+    }
+};
+
+struct Oeffnen {
+    const char* fall;
+    std::vector<Schritt> schritte;
+    // The bar's entry that is active afterwards; "" when the bar was not opened.
+    const char* aktiv;
+    // How many times Esc is pressed until the bar has been left.
+    int esc_bis_verlassen;
+};
+
+void PrintTo(const Oeffnen& o, std::ostream* aus)
+{
+    *aus << o.fall;
+}
+
+class OeffnenTest : public MenuetastenTest, public ::testing::WithParamInterface<Oeffnen> {};
+
+TEST_P(OeffnenTest, OpensOnlyByF10OrAnAloneAltAndEscGivesTheFocusBack)
+{
+    const Oeffnen& o = GetParam();
+    starten_mit_fokus();
+
+    ausfuehren(o.schritte);
+    EXPECT_EQ(aktiver_eintrag(), o.aktiv);
+    if (*o.aktiv != '\0') {
+        EXPECT_TRUE(leiste()->hasFocus());
+        EXPECT_TRUE(aktiv_gezeichnet());
+        for (int i = 1; i < o.esc_bis_verlassen; ++i) {
+            ausfuehren(Schritt::esc);
+            EXPECT_NE(aktiver_eintrag(), "") << "left after Esc number " << i;
+        }
+        ausfuehren(Schritt::esc);
+        EXPECT_EQ(aktiver_eintrag(), "");
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), knopf_ok());
+    // Esc on the bar is the bar's, not the cancel button's.
+    EXPECT_EQ(aufzeichnung.beendet, 0);
+}
+
+using enum Schritt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, OeffnenTest,
+    ::testing::Values(
+        // Its menu is open, and the first Esc closes it only.
+        Oeffnen{"F10 opens the menu Datei", {f10}, "mnu_datei", 2},
+        Oeffnen{"Right from the open menu goes on to an item on the bar", {f10, rechts}, "mnu_info", 1},
+        Oeffnen{"Alt alone marks Datei", {alt_druecken, alt_loslassen}, "mnu_datei", 1},
+        Oeffnen{"Alt alone a second time after Esc",
+                {alt_druecken, alt_loslassen, esc, alt_druecken, alt_loslassen}, "mnu_datei", 1},
+        Oeffnen{"Alt with a letter does not open it", {alt_druecken, x_mit_alt, alt_loslassen}, "", 0},
+        Oeffnen{"Alt with a click does not open it", {alt_druecken, klick_mit_alt, alt_loslassen}, "", 0}),
+    NachFall());
+
+struct Eintragsfenster {
+    const char* fall;
+    std::vector<Schritt> schritte;
+    const char* fenster;
+};
+
+void PrintTo(const Eintragsfenster& e, std::ostream* aus)
+{
+    *aus << e.fall;
+}
+
+class EintragsfensterTest : public MenuetastenTest, public ::testing::WithParamInterface<Eintragsfenster> {};
+
+TEST_P(EintragsfensterTest, TheFocusIsBackWhereItWasOnceTheWindowHasClosed)
+{
+    const Eintragsfenster& e = GetParam();
+    starten_mit_fokus();
+
+    // Closes the item's window from within its modal loop.
+    std::string geoeffnet;
+    QTimer schliesser;
+    schliesser.setInterval(0);
+    QObject::connect(&schliesser, &QTimer::timeout, &schliesser, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            geoeffnet = modal->objectName().toStdString();
+            modal->close();
+            schliesser.stop();
+        }
+    });
+    schliesser.start();
+    ausfuehren(e.schritte);
+    schliesser.stop();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(geoeffnet, e.fenster);
+    EXPECT_EQ(form->focusWidget(), knopf_ok());
+    // Active again, the window hands its focus to that control.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), knopf_ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EintragsfensterTest,
+    ::testing::Values(
+        Eintragsfenster{"Info und Kontakt by F10", {f10, rechts, eingabe}, "Zeitfuchs_Info_Form"},
+        Eintragsfenster{"weitere Produkte by Alt", {alt_druecken, alt_loslassen, rechts, rechts, eingabe},
+                        "Zeitfuchs_Produkte_Form"},
+        Eintragsfenster{"Info und Kontakt by the mouse", {klick_auf_info}, "Zeitfuchs_Info_Form"}),
+    NachFall());
+
+}  // namespace
