@@ -111,6 +111,13 @@ void Zeitfuchs_Haupt_Form::ablage_ansagen(const Bezeichnung* feld)
     }
 }
 
+void Zeitfuchs_Haupt_Form::kein_datum_ansagen(Herkunft herkunft)
+{
+    vorlesen::ansagen(this, "ablage",
+                      herkunft == Herkunft::zwischenablage ? "Kein Datum in der Zwischenablage"
+                                                           : "Der abgelegte Text ist kein Datum");
+}
+
 void Zeitfuchs_Haupt_Form::kopiert_ansagen()
 {
     vorlesen::ansagen(this, "kopiert", z.aktuelles_datum + " kopiert");

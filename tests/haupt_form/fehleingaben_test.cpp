@@ -1,0 +1,65 @@
+// Input that the window refuses or corrects: a screen reader hears, once, what
+// became of it, where a sighted user sees it.
+#include "fenster_fixture.h"
+
+#include "oberflaeche/ablagefeld.h"
+
+#include <ostream>
+
+namespace {
+
+enum class Weg { einfuegen, ablegen };
+
+struct Fehleingabe {
+    const char* fall;
+    Weg weg;
+    const char* text;
+    const char* ansage;  // nullptr: nothing is said
+};
+
+void PrintTo(const Fehleingabe& f, std::ostream* aus)
+{
+    *aus << f.fall;
+}
+
+class FehleingabeTest : public HauptFormTest, public ::testing::WithParamInterface<Fehleingabe> {
+protected:
+    Ablagefeld* feld(int nummer) const { return finde<Ablagefeld>(QStringLiteral("k_l_datdiff_%1").arg(nummer)); }
+
+    void eingeben(Weg weg, const char* text)
+    {
+        switch (weg) {
+        case Weg::einfuegen:
+            aufzeichnung.zwischenablage = text;
+            QTest::keyClick(feld(1), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Weg::ablegen:
+            text_ziehen(feld(2), text);
+            break;
+        }
+    }
+};
+
+}  // namespace
+
+// Today is 16.12.2026; the calendar shows 05.02.2001, as do the entry boxes.
+TEST_P(FehleingabeTest, IsSaidOnce)
+{
+    const Fehleingabe& f = GetParam();
+    starten("16.12.2026");
+    gehe_zu("5", "2", "2001");
+    angesagt.clear();
+    eingeben(f.weg, f.text);
+    EXPECT_EQ(angesagt, f.ansage == nullptr ? std::vector<std::string>{} : std::vector<std::string>{f.ansage});
+    EXPECT_TRUE(aufzeichnung.meldungen.empty()) << "nothing appears but what the window shows anyway";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FehleingabeTest,
+    ::testing::Values(
+        Fehleingabe{"a word pasted", Weg::einfuegen, "Freitag", "Kein Datum in der Zwischenablage"},
+        Fehleingabe{"a day the month lacks pasted", Weg::einfuegen, "31.02.2001", "Kein Datum in der Zwischenablage"},
+        Fehleingabe{"an empty clipboard", Weg::einfuegen, "", "Kein Datum in der Zwischenablage"},
+        Fehleingabe{"a word dropped", Weg::ablegen, "Freitag", "Der abgelegte Text ist kein Datum"},
+        Fehleingabe{"a two-digit year dropped", Weg::ablegen, "5.3.99", "Der abgelegte Text ist kein Datum"}),
+    NachFall());
