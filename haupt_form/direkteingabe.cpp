@@ -25,14 +25,18 @@ void Zeitfuchs_Haupt_Form::k_t_jahr_Change()
 
 // Keeps a box at the plain text of a number. Each set that changes the text
 // runs this handler again, nested; the run that finds the text clean sets the
-// same text, which raises nothing, and so ends the nesting.
+// same text, which raises nothing, and so ends the nesting. A number past the
+// box's limit gives way to the current date's day, month or year, which a
+// screen reader hears.
 template <class Grenze>
 void Zeitfuchs_Haupt_Form::eingabe_normalisieren(Textfeld* feld, Grenze ueberschritten,
                                                  int (*ersatz)(DatumsAngabe))
 {
     feld->setze_text(zahl_text(zahl_wert(feld->text_wert())));
-    if (ueberschritten(zahl_aus_text(feld->text_wert())))
+    if (ueberschritten(zahl_aus_text(feld->text_wert()))) {
         feld->setze_text(zahl_text(ersatz(z.aktuelles_datum)));
+        berichtigt_ansagen(feld);
+    }
 }
 
 void Zeitfuchs_Haupt_Form::k_c_zeigen1_Click()

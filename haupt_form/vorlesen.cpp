@@ -118,6 +118,13 @@ void Zeitfuchs_Haupt_Form::kein_datum_ansagen(Herkunft herkunft)
                                                            : "Der abgelegte Text ist kein Datum");
 }
 
+// A box of the direct entry that replaced the number typed says what it holds now.
+void Zeitfuchs_Haupt_Form::berichtigt_ansagen(const Textfeld* feld)
+{
+    const std::string name = feld == k_t_tag ? "Tag" : feld == k_t_monat ? "Monat" : "Jahr";
+    vorlesen::ansagen(this, "berichtigt", name + " auf " + feld->text_wert() + " berichtigt");
+}
+
 void Zeitfuchs_Haupt_Form::kopiert_ansagen()
 {
     vorlesen::ansagen(this, "kopiert", z.aktuelles_datum + " kopiert");

@@ -133,6 +133,7 @@ private:
     void datum_ansagen();
     void ablage_ansagen(const Bezeichnung* feld);
     void kein_datum_ansagen(Herkunft herkunft);
+    void berichtigt_ansagen(const Textfeld* feld);
     void kopiert_ansagen();
 
     // Outer sizes, border, caption and menu bar included.

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Weg { einfuegen, ablegen };
+enum class Weg { einfuegen, ablegen, tag, monat, jahr };
 
 struct Fehleingabe {
     const char* fall;
@@ -36,6 +36,15 @@ protected:
         case Weg::ablegen:
             text_ziehen(feld(2), text);
             break;
+        case Weg::tag:
+            einfuegen(textfeld("k_t_tag"), text);
+            break;
+        case Weg::monat:
+            einfuegen(textfeld("k_t_monat"), text);
+            break;
+        case Weg::jahr:
+            einfuegen(textfeld("k_t_jahr"), text);
+            break;
         }
     }
 };
@@ -61,5 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{"a day the month lacks pasted", Weg::einfuegen, "31.02.2001", "Kein Datum in der Zwischenablage"},
         Fehleingabe{"an empty clipboard", Weg::einfuegen, "", "Kein Datum in der Zwischenablage"},
         Fehleingabe{"a word dropped", Weg::ablegen, "Freitag", "Der abgelegte Text ist kein Datum"},
-        Fehleingabe{"a two-digit year dropped", Weg::ablegen, "5.3.99", "Der abgelegte Text ist kein Datum"}),
+        Fehleingabe{"a two-digit year dropped", Weg::ablegen, "5.3.99", "Der abgelegte Text ist kein Datum"},
+        Fehleingabe{"99 is no day", Weg::tag, "99", "Tag auf 5 berichtigt"},
+        Fehleingabe{"32 is no day", Weg::tag, "32", "Tag auf 5 berichtigt"},
+        Fehleingabe{"13 is no month", Weg::monat, "13", "Monat auf 2 berichtigt"},
+        Fehleingabe{"the year emptied", Weg::jahr, "", "Jahr auf 2001 berichtigt"},
+        Fehleingabe{"a fraction below one as the year, cleaned twice", Weg::jahr, ".5", "Jahr auf 2001 berichtigt"},
+        Fehleingabe{"31 is a day", Weg::tag, "31", nullptr},
+        Fehleingabe{"a leading zero is cleaned, not corrected", Weg::tag, "07", nullptr},
+        Fehleingabe{"no lower bound for the month", Weg::monat, "0", nullptr}),
     NachFall());
