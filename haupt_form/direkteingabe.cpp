@@ -45,8 +45,10 @@ void Zeitfuchs_Haupt_Form::k_c_zeigen1_Click()
         markierung_aufheben();
         z.eingabe_datum = rechts("0" + k_t_tag->text_wert(), 2) + "." + rechts("0" + k_t_monat->text_wert(), 2) +
                           "." + k_t_jahr->text_wert();
-        // An entry that is no date silently shows today.
-        if (ist_datum(z.eingabe_datum)) {
+        // An entry that is no date shows today without a message; a screen
+        // reader hears that today stands in for the entry.
+        const bool gueltig = ist_datum(z.eingabe_datum);
+        if (gueltig) {
             z.aktuelles_datum = datum_format(datum_aus_text(z.eingabe_datum), "dd.mm.yyyy");
             z.datum_text = z.eingabe_datum;
         } else {
@@ -55,7 +57,10 @@ void Zeitfuchs_Haupt_Form::k_c_zeigen1_Click()
         datum_anzeigen();
         z.markiert = raster::zelle_von_tag(z.tag, z.versatz);
         monat_aufbauen();
-        datum_ansagen();
+        if (gueltig)
+            datum_ansagen();
+        else
+            ungueltig_ansagen();
     });
 }
 

@@ -101,6 +101,14 @@ void Zeitfuchs_Haupt_Form::datum_ansagen()
         vorlesen::ansagen(this, "datum", ausgeschrieben(datum_aus_text(z.aktuelles_datum)));
 }
 
+// Today, shown for a direct entry that is no date, is said as no result of it,
+// also while the grid has the focus.
+void Zeitfuchs_Haupt_Form::ungueltig_ansagen()
+{
+    vorlesen::ansagen(this, "datum",
+                      "Kein gültiges Datum, gezeigt wird heute, " + ausgeschrieben(datum_aus_text(z.aktuelles_datum)));
+}
+
 void Zeitfuchs_Haupt_Form::ablage_ansagen(const Bezeichnung* feld)
 {
     vorlesen::ansagen(this, "ablage", std::string(feld == k_l_datdiff_1 ? "Datum1 " : "Datum2 ") + feld->text_wert());

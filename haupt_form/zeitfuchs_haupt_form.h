@@ -131,6 +131,7 @@ private:
     QString tag_vorlesen(const QWidget* zelle) const;
     void wochen_beschreiben();
     void datum_ansagen();
+    void ungueltig_ansagen();
     void ablage_ansagen(const Bezeichnung* feld);
     void kein_datum_ansagen(Herkunft herkunft);
     void berichtigt_ansagen(const Textfeld* feld);

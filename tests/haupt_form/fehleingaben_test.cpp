@@ -8,7 +8,8 @@
 
 namespace {
 
-enum class Weg { einfuegen, ablegen, tag, monat, jahr };
+// "zeigen": the text goes into the day box, then "Zeigen" is pressed.
+enum class Weg { einfuegen, ablegen, tag, monat, jahr, zeigen };
 
 struct Fehleingabe {
     const char* fall;
@@ -45,6 +46,10 @@ protected:
         case Weg::jahr:
             einfuegen(textfeld("k_t_jahr"), text);
             break;
+        case Weg::zeigen:
+            einfuegen(textfeld("k_t_tag"), text);
+            klicken("k_c_zeigen1");
+            break;
         }
     }
 };
@@ -78,5 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fehleingabe{"a fraction below one as the year, cleaned twice", Weg::jahr, ".5", "Jahr auf 2001 berichtigt"},
         Fehleingabe{"31 is a day", Weg::tag, "31", nullptr},
         Fehleingabe{"a leading zero is cleaned, not corrected", Weg::tag, "07", nullptr},
-        Fehleingabe{"no lower bound for the month", Weg::monat, "0", nullptr}),
+        Fehleingabe{"no lower bound for the month", Weg::monat, "0", nullptr},
+        Fehleingabe{"a day February lacks shown", Weg::zeigen, "31",
+                    "Kein gültiges Datum, gezeigt wird heute, Mittwoch, 16. Dezember 2026"},
+        Fehleingabe{"day zero shown", Weg::zeigen, "0",
+                    "Kein gültiges Datum, gezeigt wird heute, Mittwoch, 16. Dezember 2026"},
+        Fehleingabe{"a date shown is said as itself", Weg::zeigen, "28", "Mittwoch, 28. Februar 2001"}),
     NachFall());
