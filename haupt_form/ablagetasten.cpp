@@ -9,13 +9,16 @@ void Zeitfuchs_Haupt_Form::ablagefeld_leertaste(Ablagefeld* feld)
     datum_eintragen(feld, z.aktuelles_datum);
 }
 
-// A text that is no date changes nothing and is not reported: the user may
-// have copied anything. A line copied from a terminal or an editor brings its
-// line end along, which is no part of the date.
-void Zeitfuchs_Haupt_Form::ablagefeld_text(Ablagefeld* feld, std::string text)
+// A text that is no date changes nothing and shows no message: the user may
+// have copied anything. A screen reader hears why the field stayed as it was.
+// A line copied from a terminal or an editor brings its line end along, which
+// is no part of the date.
+void Zeitfuchs_Haupt_Form::ablagefeld_text(Ablagefeld* feld, std::string text, Herkunft herkunft)
 {
     while (text.ends_with('\n') || text.ends_with('\r'))
         text.pop_back();
     if (ist_datum(text))
         datum_eintragen(feld, text);
+    else
+        kein_datum_ansagen(herkunft);
 }

@@ -37,8 +37,10 @@ void Zeitfuchs_Haupt_Form::ereignisse_verbinden()
     k_l_datdiff_2->beim_ablegen([this] { k_l_datdiff_2_DragDrop(); });
     for (Ablagefeld* feld : {k_l_datdiff_1, k_l_datdiff_2}) {
         feld->bei_leertaste([this, feld] { ablagefeld_leertaste(feld); });
-        feld->beim_einfuegen([this, feld] { ablagefeld_text(feld, dienste().zwischenablage_text()); });
-        feld->beim_text_ablegen([this, feld](const std::string& text) { ablagefeld_text(feld, text); });
+        feld->beim_einfuegen(
+            [this, feld] { ablagefeld_text(feld, dienste().zwischenablage_text(), Herkunft::zwischenablage); });
+        feld->beim_text_ablegen(
+            [this, feld](const std::string& text) { ablagefeld_text(feld, text, Herkunft::abgelegt); });
     }
     k_frame7->beim_schritt([this](Rasterrahmen::Schritt schritt) { k_frame7_KeyDown(schritt); });
 

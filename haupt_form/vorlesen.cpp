@@ -102,6 +102,14 @@ void Zeitfuchs_Haupt_Form::datum_ansagen()
         vorlesen::ansagen(this, "datum", ausgeschrieben(datum_aus_text(z.aktuelles_datum)));
 }
 
+// Today, shown for a direct entry that is no date, is said as no result of it,
+// also while the grid has the focus.
+void Zeitfuchs_Haupt_Form::ungueltig_ansagen()
+{
+    vorlesen::ansagen(this, "datum",
+                      "Kein gültiges Datum, gezeigt wird heute, " + ausgeschrieben(datum_aus_text(z.aktuelles_datum)));
+}
+
 void Zeitfuchs_Haupt_Form::ablage_ansagen(const Bezeichnung* feld)
 {
     vorlesen::ansagen(this, "ablage", std::string(feld == k_l_datdiff_1 ? "Datum1 " : "Datum2 ") + feld->text_wert());
@@ -110,6 +118,20 @@ void Zeitfuchs_Haupt_Form::ablage_ansagen(const Bezeichnung* feld)
         const bool ein_tag = zahl_wert(differenz) == 1 || zahl_wert(differenz) == -1;
         vorlesen::ansagen(this, "differenz", ohne_randblanks(differenz) + (ein_tag ? " Tag" : " Tage"));
     }
+}
+
+void Zeitfuchs_Haupt_Form::kein_datum_ansagen(Herkunft herkunft)
+{
+    vorlesen::ansagen(this, "ablage",
+                      herkunft == Herkunft::zwischenablage ? "Kein Datum in der Zwischenablage"
+                                                           : "Der abgelegte Text ist kein Datum");
+}
+
+// A box of the direct entry that replaced the number typed says what it holds now.
+void Zeitfuchs_Haupt_Form::berichtigt_ansagen(const Textfeld* feld)
+{
+    const std::string name = feld == k_t_tag ? "Tag" : feld == k_t_monat ? "Monat" : "Jahr";
+    vorlesen::ansagen(this, "berichtigt", name + " auf " + feld->text_wert() + " berichtigt");
 }
 
 void Zeitfuchs_Haupt_Form::kopiert_ansagen()

@@ -102,8 +102,10 @@ private:
     void aktuelle_zelle_melden();
 
     // ablagetasten.cpp: the drop fields by keyboard and from other programs.
+    // A text comes from the clipboard or is dropped.
+    enum class Herkunft { zwischenablage, abgelegt };
     void ablagefeld_leertaste(Ablagefeld* feld);
-    void ablagefeld_text(Ablagefeld* feld, std::string text);
+    void ablagefeld_text(Ablagefeld* feld, std::string text, Herkunft herkunft);
 
     // datumsversatz.cpp: the date a number of days after or before; the
     // message for a failed step comes from versatzmeldung.h.
@@ -129,7 +131,10 @@ private:
     QString tag_vorlesen(const QWidget* zelle) const;
     void leisten_benennen();
     void datum_ansagen();
+    void ungueltig_ansagen();
     void ablage_ansagen(const Bezeichnung* feld);
+    void kein_datum_ansagen(Herkunft herkunft);
+    void berichtigt_ansagen(const Textfeld* feld);
     void kopiert_ansagen();
 
     // Outer sizes, border, caption and menu bar included.

@@ -3,9 +3,6 @@
 
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <ostream>
 
 namespace {
@@ -27,21 +24,7 @@ protected:
     std::string ergebnis() const { return bezeichnung("k_l_datdiff")->text_wert(); }
 };
 
-class AblagetextTest : public AblagefeldTest, public ::testing::WithParamInterface<Ablagetext> {
-protected:
-    // As a drag from another program arrives: a text, and no source in this one.
-    static void text_ziehen(QWidget* ziel, const char* text)
-    {
-        QMimeData daten;
-        daten.setText(QString::fromUtf8(text));
-        const QPoint mitte = ziel->rect().center();
-        QDragEnterEvent betreten(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &betreten);
-        ASSERT_TRUE(betreten.isAccepted()) << "the field takes a text drag";
-        QDropEvent ablegen(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &ablegen);
-    }
-};
+class AblagetextTest : public AblagefeldTest, public ::testing::WithParamInterface<Ablagetext> {};
 
 }  // namespace
 

@@ -38,8 +38,9 @@ TEST_F(AnsagenTest, EachToolsResultIsSaidOnce)
               Ansagen{"Datum2 01.01.2002. 215 Tage"})
         << "the difference follows the date in one announcement, with its sign";
     aufzeichnung.zwischenablage = "kein Datum";
-    EXPECT_EQ(nach([this] { QTest::keyClick(feld(1), Qt::Key_V, Qt::ControlModifier); }), Ansagen{})
-        << "a text that is no date changes nothing and says nothing";
+    EXPECT_EQ(nach([this] { QTest::keyClick(feld(1), Qt::Key_V, Qt::ControlModifier); }),
+              Ansagen{"Kein Datum in der Zwischenablage"})
+        << "a text that is no date changes nothing but is said";
 
     textfeld("k_t_in_vor")->setze_text("-1");
     EXPECT_EQ(nach([this] { klicken("k_c_zeigen2"); }), Ansagen{"Mittwoch, 30. Mai 2001"});

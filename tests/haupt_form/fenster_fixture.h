@@ -15,6 +15,9 @@
 #include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <QAccessible>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -116,6 +119,18 @@ protected:
     {
         feld->selectAll();
         feld->insert(QString::fromUtf8(text));
+    }
+    // As a drag from another program arrives: a text, and no source in this one.
+    static void text_ziehen(QWidget* ziel, const char* text)
+    {
+        QMimeData daten;
+        daten.setText(QString::fromUtf8(text));
+        const QPoint mitte = ziel->rect().center();
+        QDragEnterEvent betreten(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &betreten);
+        ASSERT_TRUE(betreten.isAccepted()) << "the field takes a text drag";
+        QDropEvent ablegen(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &ablegen);
     }
 
     // Makes a date current through the direct entry.
