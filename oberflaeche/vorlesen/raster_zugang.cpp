@@ -9,8 +9,9 @@
 namespace {
 
 // One day of the grid, read as its date with its calendar week. It stands
-// in the cell that shows the date; when the grid shows another month, the
-// item is no longer valid.
+// in the cell that shows the date; when the grid shows another month, it is
+// no longer one of the list's items, but still reads its own date to a
+// screen reader that asks about the day it left.
 class TagZugang : public QAccessibleInterface {
 public:
     TagZugang(Rasterrahmen* raster, QWidget* zelle, QString text)
@@ -18,10 +19,8 @@ public:
     {
     }
 
-    bool isValid() const override
-    {
-        return raster_ != nullptr && zelle_ != nullptr && raster_->vorlesetext(zelle_) == text_;
-    }
+    bool isValid() const override { return raster_ != nullptr && zelle_ != nullptr; }
+    bool steht_im_raster() const { return isValid() && raster_->vorlesetext(zelle_) == text_; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return raster_ != nullptr ? raster_->window()->windowHandle() : nullptr; }
 
@@ -35,7 +34,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        if (!isValid())
+        if (!steht_im_raster())
             return {};
         return QRect(zelle_->mapToGlobal(QPoint(0, 0)), zelle_->size());
     }
@@ -43,8 +42,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State zustand;
-        if (!isValid())
+        if (!steht_im_raster()) {
+            zustand.invisible = true;
             return zustand;
+        }
         zustand.readOnly = true;
         zustand.focusable = true;
         zustand.selectable = true;
@@ -69,7 +70,7 @@ RasterZugang::RasterZugang(Rasterrahmen* raster) : QAccessibleWidget(raster, QAc
 
 RasterZugang::~RasterZugang()
 {
-    for (QAccessible::Id id : std::as_const(tage_))
+    for (QAccessible::Id id : tage_.values() + verlassene_)
         if (QAccessible::accessibleInterface(id) != nullptr)
             QAccessible::deleteAccessibleInterface(id);
 }
@@ -87,9 +88,10 @@ QAccessibleInterface* RasterZugang::child(int index) const
 
 int RasterZugang::indexOfChild(const QAccessibleInterface* kind) const
 {
-    if (kind == nullptr || !kind->isValid() || kind->parent() != this || kind->role() != QAccessible::ListItem)
+    if (kind == nullptr || !kind->isValid() || kind->object() != nullptr || kind->parent() != this)
         return -1;
-    return static_cast<int>(raster()->tage().indexOf(static_cast<const TagZugang*>(kind)->zelle()));
+    const auto* tag = static_cast<const TagZugang*>(kind);
+    return tag->steht_im_raster() ? static_cast<int>(raster()->tage().indexOf(tag->zelle())) : -1;
 }
 
 QAccessibleInterface* RasterZugang::focusChild() const
@@ -114,16 +116,24 @@ QAccessibleInterface* RasterZugang::tag(QWidget* zelle) const
     return neu;
 }
 
+// The items of the month before stay, so that a screen reader that compares
+// the new focus with the day it left still finds that day; older ones go.
 void RasterZugang::aufraeumen() const
 {
     for (auto stelle = tage_.begin(); stelle != tage_.end();) {
-        QAccessibleInterface* tag = QAccessible::accessibleInterface(stelle.value());
-        if (tag != nullptr && tag->isValid()) {
+        const auto* tag = static_cast<TagZugang*>(QAccessible::accessibleInterface(stelle.value()));
+        if (tag != nullptr && tag->steht_im_raster()) {
             ++stelle;
             continue;
         }
         if (tag != nullptr)
-            QAccessible::deleteAccessibleInterface(stelle.value());
+            verlassene_.append(stelle.value());
         stelle = tage_.erase(stelle);
     }
+    if (verlassene_.size() <= max_verlassene)
+        return;
+    for (QAccessible::Id id : verlassene_.mid(0, verlassene_.size() - max_verlassene))
+        if (QAccessible::accessibleInterface(id) != nullptr)
+            QAccessible::deleteAccessibleInterface(id);
+    verlassene_.remove(0, verlassene_.size() - max_verlassene);
 }

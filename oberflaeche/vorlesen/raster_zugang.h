@@ -27,5 +27,9 @@ private:
     QAccessibleInterface* tag(QWidget* zelle) const;
     void aufraeumen() const;
 
+    // The items of the days the grid shows, by their text.
     mutable QHash<QString, QAccessible::Id> tage_;
+    // Items of days the grid showed before, oldest first.
+    mutable QList<QAccessible::Id> verlassene_;
+    static constexpr qsizetype max_verlassene = 62;
 };

@@ -21,6 +21,11 @@ void ansage_senden(QWidget* fenster, const QString& text)
 
 void sprechen_einrichten() {}
 
+bool liest_selbst()
+{
+    return true;
+}
+
 #else
 
 #include <QAccessibleWidget>
@@ -70,6 +75,11 @@ void ansage_senden(QWidget* fenster, const QString& text)
 void sprechen_einrichten()
 {
     QAccessible::installFactory(ansage_zugang);
+}
+
+bool liest_selbst()
+{
+    return false;
 }
 
 #endif

@@ -12,3 +12,7 @@ void sprechen(QWidget* fenster, const QString& text);
 
 // Installs what the platform needs to carry announcements; once.
 void sprechen_einrichten();
+
+// Screen readers of Qt 6.8's time read a new name or value of the focused
+// control themselves; before, the program announces it.
+bool liest_selbst();

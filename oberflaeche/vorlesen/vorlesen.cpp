@@ -65,18 +65,29 @@ bool hoert_jemand()
     return test_hoerer || QAccessible::isActive();
 }
 
+// What the screen reader reads of the focused control by itself: its name,
+// when it reads the change of the name.
+std::string liest_am_fokus()
+{
+    QWidget* fokus = QApplication::focusWidget();
+    QAccessibleInterface* zugang = fokus != nullptr ? QAccessible::queryAccessibleInterface(fokus) : nullptr;
+    return liest_selbst() && zugang != nullptr ? std_text(zugang->text(QAccessible::Name)) : std::string();
+}
+
 // At the end of each outermost event the screen reader hears what it
-// changed, in one announcement.
+// changed, in one announcement, leaving out what it reads at the focus.
 void ereignis_beendet()
 {
     Ansagen& ansagen = ansagen_des_ereignisses();
     if (ansagen.texte.empty())
         return;
+    const std::string am_fokus = liest_am_fokus();
     std::string gesamt;
     for (const auto& [worum, text] : ansagen.texte)
-        gesamt += (gesamt.empty() ? "" : ". ") + text;
+        if (text != am_fokus)
+            gesamt += (gesamt.empty() ? "" : ". ") + text;
     ansagen.texte.clear();
-    if (ansagen.fenster != nullptr)
+    if (ansagen.fenster != nullptr && !gesamt.empty())
         sprechen(ansagen.fenster, qt_text(gesamt));
 }
 

@@ -72,7 +72,12 @@ public:
             return name + QLatin1Char(' ') + bezeichnung()->text();
         return name;
     }
-    QString lesetext() const override { return bezeichnung()->text(); }
+    // A drop field's caption is part of its name; as its text too, a screen
+    // reader would say it twice.
+    QString lesetext() const override
+    {
+        return qobject_cast<const Ablagefeld*>(widget()) ? QString() : bezeichnung()->text();
+    }
 
     QAccessible::State state() const override
     {
@@ -102,10 +107,9 @@ class AuswahllisteZugang : public QAccessibleWidget, public Lesetext {
 public:
     explicit AuswahllisteZugang(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
     {
-        // A screen reader reads no change of a focused list's value; the
-        // open list says its items itself.
+        // The open list says its items itself.
         QObject::connect(liste, &QComboBox::currentTextChanged, liste, [liste](const QString& wert) {
-            if (liste->hasFocus() && !liste->view()->isVisible())
+            if (!liest_selbst() && liste->hasFocus() && !liste->view()->isVisible())
                 sprechen(liste->window(), wert);
         });
     }
@@ -148,7 +152,8 @@ public:
     explicit BildlaufleisteZugang(QWidget* leiste) : QAccessibleWidget(leiste, QAccessible::ScrollBar) {}
 };
 
-// A dialog's description is its texts, in reading order.
+// A dialog's description is its texts, in reading order: a screen reader
+// reads it as the dialog opens.
 class DialogZugang : public QAccessibleWidget {
 public:
     explicit DialogZugang(QWidget* fenster) : QAccessibleWidget(fenster, QAccessible::Dialog) {}

@@ -19,7 +19,9 @@ TEST_F(HauptFormTest, TheGridListsTheMonthsDaysWithTheirWeeks)
     QAccessibleInterface* april = liste->child(12);
 
     leiste("k_sh_jahr")->setze_wert(2010);  // April 2010 begins on a Thursday
-    EXPECT_FALSE(april->isValid()) << "an item never reads another date";
+    EXPECT_EQ(april->text(QAccessible::Name).toStdString(), "Freitag, 13. April 2001, Kalenderwoche 15")
+        << "an item never reads another date";
+    EXPECT_EQ(liste->indexOfChild(april), -1);
     EXPECT_EQ(tag_vorgelesen(zelle(15)), "Dienstag, 13. April 2010, Kalenderwoche 15");
     EXPECT_EQ(tag_vorgelesen(zelle(5)), "Sonnabend, 3. April 2010, Kalenderwoche 13");
     leiste("k_sh_monat")->setze_wert(2);

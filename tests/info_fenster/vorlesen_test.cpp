@@ -61,7 +61,7 @@ protected:
 
 }  // namespace
 
-TEST_P(DialogVorlesenTest, TheWindowIsADialogDescribedByItsTextsInReadingOrder)
+TEST_P(DialogVorlesenTest, TheWindowIsADialogWhoseTextsAreReadOnceInReadingOrder)
 {
     const Dialogtexte& d = GetParam();
     const std::unique_ptr<Fenster> fenster = d.anlegen();
