@@ -4,6 +4,7 @@
 #include "datum/heute.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
 #include "oberflaeche/fenster/aussehen.h"
+#include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -191,6 +192,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
     aussehen_einrichten(anwendung);
+    vorlesen::einrichten();
     heute_festlegen(datum_aus_text("31.05.2001"));
 
     // The child process of `spitzenspeicher_kib`: one start, then its peak.
