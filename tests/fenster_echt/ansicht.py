@@ -12,14 +12,14 @@ FLAECHEN = (
     ("headline", lambda hf: hf.ueberschrift, lambda r: (r.breite // 10, r.hoehe // 2), 0x00FFFF),
     ("today's cell", lambda hf: hf.tageszelle(31), lambda r: (3, 3), 0x00FFFF),
     ("drop field", lambda hf: hf.tagesabstand.rechts_von("Datum1:", "section"), lambda r: (4, r.hoehe // 2), 0xFFFFC0),
-    ("week number's ground", lambda hf: hf.kalender.einziger("label", " 18."), lambda r: (3, r.hoehe // 2), 0xC0C0C0),
+    ("week number's ground", lambda hf: hf.wochennummer_neben(6), lambda r: (3, r.hoehe // 2), 0xC0C0C0),
 )
 
 # name, how to find the label, its text's colour
 SCHRIFTEN = (
     ("Saturday's header", lambda hf: hf.kalender.einziger("label", "Sa"), 0xFF0000),
     ("Sunday's header", lambda hf: hf.kalender.einziger("label", "So"), 0xFF0000),
-    ("week number", lambda hf: hf.kalender.einziger("label", " 18."), 0xFFFFFF),
+    ("week number", lambda hf: hf.wochennummer_neben(6), 0xFFFFFF),
 )
 
 

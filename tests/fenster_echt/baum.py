@@ -13,7 +13,7 @@ from warten import Fehlschlag, warte_bis
 
 # at-spi2-core 2.50 (Debian 13) calls a push button "button"; the tests go by
 # the older name.
-_ROLLENNAMEN = {"button": "push button"}
+_ROLLENNAMEN = {"button": "push button", "paragraph": "label"}
 # A group box: Qt 6.4 reports a QFrame as a frame, Qt 6.8 as a panel.
 _RAHMENROLLEN = ("frame", "panel")
 

@@ -3,6 +3,7 @@ captions the layout gives them, and the steps a user takes in it."""
 
 import eingabe
 from bild import Bild
+from rechteck import Rechteck
 from warten import Fehlschlag, warte_auf, warte_bis
 
 TITEL = "Quellwerk ---> Zeitfuchs"
@@ -29,6 +30,14 @@ class Hauptfenster:
         if len(treffer) != 1:
             raise Fehlschlag(f"expected one day cell {tag} in the calendar, found {len(treffer)}")
         return treffer[0]
+
+    def wochennummer_neben(self, sonntag):
+        """The week label of the row that ends on the day `sonntag`. A screen
+        reader hears the week with each day, so the label is no object of
+        the accessibility tree; it stands 540 twips right of the Sunday,
+        465 by 315 twips (15 twips to the pixel)."""
+        zelle = self.tageszelle(sonntag).rechteck()
+        return Stelle(Rechteck(zelle.x + 36, zelle.y, 31, 21))
 
     def auf_dem_bildschirm(self, punkt):
         """Where a point of the accessibility tree is in the screen's pixels:
@@ -67,3 +76,13 @@ class Hauptfenster:
                   lambda paar: paar[0] == paar[1], "window painting settled")
         eingabe.bildschirmfoto(self.fenster_id, datei)
         return Bild(datei)
+
+
+class Stelle:
+    """A place in the window that the accessibility tree does not show."""
+
+    def __init__(self, rechteck):
+        self._rechteck = rechteck
+
+    def rechteck(self):
+        return self._rechteck

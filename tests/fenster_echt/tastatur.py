@@ -207,7 +207,7 @@ def tabfolge_und_ablage(hf, laeufe):
         _pruefe_runde(tastatur, _KOMPAKTE_STOPPS, "compact")
         _menue_und_zurueck(tastatur)
         raster = tastatur.bis(_ist_raster, "the month grid")
-        if raster.name != "Donnerstag, 31. Mai 2001":
+        if raster.name != "Donnerstag, 31. Mai 2001, Kalenderwoche 22":
             raise Fehlschlag(f"the grid's focused day is {raster.name!r}, not today")
         if raster.acc.parent.getRoleName() != "list" or raster.acc.parent.name != "Kalender":
             raise Fehlschlag(f"the grid's day {raster} is no item of the list 'Kalender'")
@@ -228,7 +228,8 @@ def tabfolge_und_ablage(hf, laeufe):
         hf.foto(laeufe.datei("zeitfuchs_raster_fokus_erweitert.png"))
         # One key at a time: the name read with an event is the source's
         # name when the event is read, not when it was sent.
-        for tag in ("Freitag, 1. Juni 2001", "Sonnabend, 2. Juni 2001", "Sonntag, 3. Juni 2001"):
+        for tag in ("Freitag, 1. Juni 2001, Kalenderwoche 22", "Sonnabend, 2. Juni 2001, Kalenderwoche 22",
+                    "Sonntag, 3. Juni 2001, Kalenderwoche 22"):
             tastatur.gehoert.clear()
             tastatur.taste("Right")
             warte_bis(tastatur.gehoerte_namen, lambda namen, tag=tag: tag in namen,

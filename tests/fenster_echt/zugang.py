@@ -41,8 +41,8 @@ def unbenannt(knoten):
 
 
 def ausgewaehlte_tage(hf):
-    """The days of the cells that report the selected state; a cell reads
-    as its full date ("Donnerstag, 31. Mai 2001")."""
+    """The days of the grid's items that report the selected state; an item
+    reads as its full date ("Donnerstag, 31. Mai 2001, Kalenderwoche 22")."""
     import pyatspi
 
     hf.kalender.cache_leeren()
@@ -52,11 +52,11 @@ def ausgewaehlte_tage(hf):
 
 class Mithoerer:
     """Records the events a screen reader is told of: name changes, text
-    changes and changes of the selected state, each as (kind, name of the
+    changes and changes of the focused state, each as (kind, name of the
     source, detail, text)."""
 
     ARTEN = ("object:property-change:accessible-name", "object:text-changed",
-             "object:state-changed:selected")
+             "object:state-changed:focused")
 
     def __init__(self):
         import pyatspi
@@ -95,10 +95,10 @@ class Mithoerer:
         self.warte_auf(lambda art, quelle, *_: art == "object:property-change:accessible-name" and quelle == name,
                        f"{was} {name!r}")
 
-    def warte_auf_auswahl(self, name, ausgewaehlt):
-        """Waits until the control `name` gains or loses the selected state."""
-        self.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:selected" and
-                       (quelle, an) == (name, int(ausgewaehlt)), f"{name!r} selected: {ausgewaehlt}")
+    def warte_auf_fokus(self, name):
+        """Waits until the control or item `name` gains the focus."""
+        self.warte_auf(lambda art, quelle, an, _: art == "object:state-changed:focused" and
+                       (quelle, an) == (name, 1), f"{name!r} focused")
 
     def __enter__(self):
         return self
@@ -125,8 +125,7 @@ def vorlesen_steuerelemente(hf, _):
     warte_auf(lambda: ausgewaehlte_tage(hf), ["31"], "day cells in the selected state")
     with Mithoerer() as mithoerer:
         eingabe.klicke(hf.tageszelle(15).mitte())
-        mithoerer.warte_auf_auswahl("Dienstag, 15. Mai 2001", True)
-        mithoerer.warte_auf_auswahl("Donnerstag, 31. Mai 2001", False)
+        mithoerer.warte_auf_fokus("Dienstag, 15. Mai 2001, Kalenderwoche 20")
         mithoerer.warte_auf_namen("15. Mai 2001", "the new headline")
     warte_auf(lambda: ausgewaehlte_tage(hf), ["15"], "day cells in the selected state after a click")
 
