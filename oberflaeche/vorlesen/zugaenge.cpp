@@ -5,6 +5,7 @@
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/rahmen.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 #include "oberflaeche/steuerelemente/verweis.h"
@@ -152,6 +153,14 @@ public:
     explicit BildlaufleisteZugang(QWidget* leiste) : QAccessibleWidget(leiste, QAccessible::ScrollBar) {}
 };
 
+// A frame groups the controls inside it: a screen reader that reads a
+// window's contents one after the other reads them as one group, not as a
+// window of their own.
+class RahmenZugang : public QAccessibleWidget {
+public:
+    explicit RahmenZugang(QWidget* rahmen) : QAccessibleWidget(rahmen, QAccessible::Grouping) {}
+};
+
 // A dialog's description is its texts, in reading order: a screen reader
 // reads it as the dialog opens.
 class DialogZugang : public QAccessibleWidget {
@@ -171,10 +180,23 @@ public:
             const QPoint ort_b = b->mapTo(widget(), QPoint(0, 0));
             return std::pair(ort_a.y(), ort_a.x()) < std::pair(ort_b.y(), ort_b.x());
         });
-        QStringList teile;
+        QString beschreibung;
         for (const Bezeichnung* bezeichnung : texte)
-            teile.append(bezeichnung->text().simplified());
-        return teile.join(QStringLiteral(", "));
+            anfuegen(beschreibung, bezeichnung->text().simplified());
+        return beschreibung;
+    }
+
+private:
+    // Texts are read one after the other; a word that a text breaks with a
+    // hyphen at its end and the next one continues is read whole.
+    static void anfuegen(QString& beschreibung, const QString& text)
+    {
+        const bool getrennt = beschreibung.endsWith(QLatin1Char('-')) && !text.isEmpty() && text.front().isLower();
+        if (getrennt)
+            beschreibung.chop(1);
+        else if (!beschreibung.isEmpty())
+            beschreibung += QStringLiteral(", ");
+        beschreibung += text;
     }
 };
 
@@ -200,6 +222,8 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
         return new RasterZugang(static_cast<Rasterrahmen*>(steuerelement));
     if (ist(klasse, Bildlaufleiste::staticMetaObject))
         return new BildlaufleisteZugang(steuerelement);
+    if (ist(klasse, Rahmen::staticMetaObject))
+        return new RahmenZugang(steuerelement);
     // A window that answers the program is read as a dialog: a screen reader
     // reads its texts as it opens.
     if (ist(klasse, Fenster::staticMetaObject) && ist_dialog(steuerelement))

@@ -89,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "Zeitfuchs, " + std::string(hersteller::kurzname) + ", ",
                     "E-Mail:, " + std::string(hersteller::email) + ", Internet:", "Label1_1"},
         Dialogtexte{"products_window", angelegt<Zeitfuchs_Produkte_Form>,
-                    "Auf meiner Homepage, " + std::string(hersteller::homepage_name) + ", biete ich weitere Programme",
+                    "Auf meiner Homepage, " + std::string(hersteller::homepage_name) + ", biete ich weitere Programme zum kostenlosen Download an.",
                     std::string(hersteller::programme[0].titel) + ", jetzt downloaden", "Label1_0"}),
     [](const auto& zeile) { return std::string(zeile.param.fall); });
