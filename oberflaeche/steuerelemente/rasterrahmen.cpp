@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -35,10 +36,20 @@ std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
 
 }  // namespace
 
+namespace {
+
+// A held arrow key repeats some 25 times a second; a screen reader hears the
+// current day at most this often, and the day the keys end on always.
+constexpr int meldeabstand_ms = 150;
+
+}  // namespace
+
 Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
     : Rahmen(eltern, name, ort)
 {
     setFocusPolicy(Qt::StrongFocus);
+    meldung_.setSingleShot(true);
+    connect(&meldung_, &QTimer::timeout, this, &Rasterrahmen::aktuelles_melden);
 }
 
 void Rasterrahmen::beim_schritt(SchrittHandler handler)
@@ -101,23 +112,19 @@ void Rasterrahmen::focusOutEvent(QFocusEvent* ereignis)
 // A screen reader hears the current day as the focused item of the list, as
 // Qt's item views report theirs: once the running input has been handled
 // (a click gives the frame the focus before the day is chosen; a new month
-// is laid out after the step), and only when it is another day.
+// is laid out after the step), only when it is another day, and while keys
+// come faster than it can speak, only every so often.
 void Rasterrahmen::fokus_melden()
 {
-    if (meldung_geplant_ || !QAccessible::isActive())
+    if (meldung_.isActive() || !QAccessible::isActive())
         return;
-    meldung_geplant_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            meldung_geplant_ = false;
-            aktuelles_melden();
-        },
-        Qt::QueuedConnection);
+    const qint64 vergangen = seit_meldung_.isValid() ? seit_meldung_.elapsed() : meldeabstand_ms;
+    meldung_.start(static_cast<int>(std::max<qint64>(0, meldeabstand_ms - vergangen)));
 }
 
 void Rasterrahmen::aktuelles_melden()
 {
+    seit_meldung_.start();
     const int stelle = static_cast<int>(tage().indexOf(aktuelles_));
     if (!hasFocus() || stelle < 0 || vorlesetext(aktuelles_) == gemeldet_)
         return;

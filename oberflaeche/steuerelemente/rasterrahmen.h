@@ -2,7 +2,9 @@
 
 #include "oberflaeche/steuerelemente/rahmen.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 // A frame that holds a grid of controls and takes the focus for all of them
@@ -48,7 +50,9 @@ private:
     QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
     QPointer<QWidget> aktuelles_;
-    bool meldung_geplant_ = false;
+    // The next report of the current day, and the time since the last one.
+    QTimer meldung_;
+    QElapsedTimer seit_meldung_;
     // The day the last focus report told, against telling it twice.
     QString gemeldet_;
 };

@@ -29,15 +29,14 @@ bool liest_selbst()
 #else
 
 #include <QAccessibleWidget>
-#include <QPointer>
+#include <QTimer>
 
 namespace {
 
 // Before Qt 6.8 an announcement is an object of the role notification that
 // appears in the window, which a screen reader speaks as it appears. Each
 // text gets an object of its own, named before it is shown: a screen
-// reader that reads an object late reads the text it appeared with, or
-// nothing once a newer one has replaced it.
+// reader that reads an object late reads the text it appeared with.
 const QString ansage_name = QStringLiteral("vorlesen_ansage");
 
 class Ansage : public QWidget {
@@ -62,12 +61,14 @@ QAccessibleInterface* ansage_zugang(const QString& klasse, QObject* objekt)
     return ansage ? new AnsageZugang(static_cast<QWidget*>(objekt)) : nullptr;
 }
 
+// An object stays while a screen reader may still read it, then goes.
+constexpr int ansage_lebt_ms = 3000;
+
 void ansage_senden(QWidget* fenster, const QString& text)
 {
-    static QPointer<Ansage> letzte;
-    delete letzte;
-    letzte = new Ansage(fenster, text);
-    letzte->show();
+    auto* ansage = new Ansage(fenster, text);
+    ansage->show();
+    QTimer::singleShot(ansage_lebt_ms, ansage, &QObject::deleteLater);
 }
 
 }  // namespace
