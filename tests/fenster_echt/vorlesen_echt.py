@@ -4,12 +4,18 @@
 
 Orca runs silent on a private display with its speech in a log. Each step
 presses keys and compares what Orca said with what a user must hear, once.
-The transcript goes to OUTPUT_DIR/vorlesen.md. Exits 77 (skipped) where
+Then keys come in bursts, in the grid and on the scroll bars, and as a held
+key repeats: the date they lead to must be said once and in time, measured
+against a plain change of focus in the same run. The transcript, with the
+delays, goes to OUTPUT_DIR/vorlesen.md, Orca's log beside it. Exits 77 (skipped) where
 there is no Xvfb or Orca."""
 
+import calendar
+import datetime
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import time
@@ -18,24 +24,36 @@ import typing
 import hilfsprozesse
 from programm import Programm
 from sitzung import Sitzung
-from warten import warte_bis
+from warten import Fehlschlag, warte_bis
 
 UEBERSPRUNGEN = 77
 _ORCA = "/usr/bin/orca"
 _ORCA_PLATTFORM = "/usr/lib/python3/dist-packages/orca/orca_platform.py"
 # An utterance: Orca 43 writes "'...'{", its echo of a key "' {"; Orca 48
 # writes both with a blank, but only an utterance with a voice family.
+# How often the log is read: the resolution of the measured delays.
+_TAKT = 0.02
 _GESAGT = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{| \{'established': \w+, 'family')")
 
 TAG_VON_HEUTE = "Donnerstag, 31. Mai 2001"
+RASTERTASTEN = "Benachrichtigung Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und " \
+               "der letzte Tag des Monats."
 ERSTES = "Erstes Datum: einen Tag aus dem Kalender hierher ziehen; Leertaste: das aktuelle Datum, Strg+V: ein Datum " \
          "aus der Zwischenablage."
 ZWEITES = ERSTES.replace("Erstes", "Zweites")
 SUCHE = "Zeigt das nächste oder letzte Datum, an dem der gewählte Tag auf den gewählten Wochentag fällt."
 
+PRODUKTE = ("Auf meiner Homepage, quellwerk.example, biete ich weitere Programme zum kostenlosen Down-, load an. "
+            "Dort sind auch umfangreiche Bildschirmfotos verfügbar., Notizdachs, jetzt downloaden, Kassenmeise, "
+            "jetzt downloaden, Adressbiber, jetzt downloaden.")
 INFO = ("Zeitfuchs, Quellwerk, Quellwerk Software, Erwin Beispielmann, Am Mühlbach 7, 12345 Musterstadt, "
         "Telefon: 01234 / 567890 (Mo-Fr 9-17 Uhr), Fax : 01234 / 567891, E-Mail:, info@quellwerk.example, "
         "Internet:, quellwerk.example")
+
+
+# Hands the X focus back to the main window, as a window manager does when a
+# window of the program closes; there is none on the private display.
+WIEDER_AKTIV = "fenster-aktivieren"
 
 
 class Schritt(typing.NamedTuple):
@@ -53,20 +71,24 @@ class Schritt(typing.NamedTuple):
 
 SCHRITTE = [
     Schritt(["Tab"],
-            orca43=["Kalender.", "Liste mit 31 Einträgen.", TAG_VON_HEUTE + "."],
+            orca43=["Kalender.", "Liste mit 31 Einträgen.", TAG_VON_HEUTE + ", Kalenderwoche 22.", RASTERTASTEN],
             orca48=["Kalender Liste mit 31 Einträgen", TAG_VON_HEUTE + "."]),
     Schritt(["Left"],
-            orca43=["Mittwoch, 30. Mai 2001."],
+            orca43=["Mittwoch, 30. Mai 2001, Kalenderwoche 22."],
             orca48=["Mittwoch, 30. Mai 2001."]),
     Schritt(["Home"],
-            orca43=["Dienstag, 1. Mai 2001."],
+            orca43=["Dienstag, 1. Mai 2001, Kalenderwoche 18."],
             orca48=["Dienstag, 1. Mai 2001."]),
     Schritt(["Up"],
-            orca43=["Dienstag, 24. April 2001."],
+            orca43=["Dienstag, 24. April 2001, Kalenderwoche 17."],
             orca48=["Dienstag, 24. April 2001."]),
     Schritt(["End"],
-            orca43=["Montag, 30. April 2001."],
+            orca43=["Montag, 30. April 2001, Kalenderwoche 18."],
             orca48=["Montag, 30. April 2001."]),
+    # Orca's "where am I".
+    Schritt(["KP_Enter"],
+            orca43=["Listenobjekt.", "Montag, 30. April 2001, Kalenderwoche 18.", "30 von 30."],
+            orca48=None),
     Schritt(["Return"],
             orca43=["Benachrichtigung 30.04.2001 kopiert."],
             orca48=["Benachrichtigung", "30.04.2001 kopiert"]),
@@ -77,14 +99,14 @@ SCHRITTE = [
             orca43=["Benachrichtigung Donnerstag, 31. Mai 2001."],
             orca48=["Benachrichtigung", "Donnerstag, 31. Mai 2001"]),
     Schritt(["Tab"],
-            orca43=["Jahr Rollbalken 2001.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."],
+            orca43=["Jahr 2001 Rollbalken.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."],
             orca48=["Jahr Rollbalken 2001 20 Prozent.",
                     "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."]),
     Schritt(["Right"],
             orca43=["Benachrichtigung Freitag, 31. Mai 2002."],
             orca48=["Benachrichtigung", "Freitag, 31. Mai 2002"]),
     Schritt(["Tab"],
-            orca43=["Monat Rollbalken 5.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
+            orca43=["Monat Mai Rollbalken.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
             orca48=["Monat Rollbalken 5 45 Prozent.",
                     "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."]),
     Schritt(["Down"],
@@ -111,6 +133,24 @@ SCHRITTE = [
     Schritt(["space"],
             orca43=["Benachrichtigung Freitag, 13. April 2001."],
             orca48=["Benachrichtigung", "Freitag, 13. April 2001"]),
+    Schritt(["shift+Tab", "shift+Tab", "shift+Tab"],
+            orca43=None,
+            orca48=None),
+    # A day past 31 gives way to the current date's day as it is typed.
+    Schritt(["tippe:99"],
+            orca43=["Auswahl gelöscht.", "Benachrichtigung Tag auf 13 berichtigt."],
+            orca48=None),
+    Schritt(["ctrl+a", "tippe:30", "Tab", "tippe:2", "Tab", "Tab"],
+            orca43=None,
+            orca48=None),
+    # 30 February is no date: the window shows today instead.
+    Schritt(["space"],
+            orca43=["Benachrichtigung Kein gültiges Datum, gezeigt wird heute, Donnerstag, 31. Mai 2001."],
+            orca48=None),
+    # Back to 13 April 2001 for the drop fields.
+    Schritt(["shift+Tab", "shift+Tab", "shift+Tab", "tippe:13", "Tab", "tippe:4", "Tab", "Tab", "space"],
+            orca43=None,
+            orca48=None),
     Schritt(["Tab"],
             orca43=["Datum1 hier ablegen Abschnitt.", ERSTES],
             orca48=["Datum1 hier ablegen.", ERSTES]),
@@ -123,6 +163,10 @@ SCHRITTE = [
     Schritt(["ctrl+v"],
             orca43=["Benachrichtigung Datum2 30.04.2001. 17 Tage."],
             orca48=["Datum2 30.04.2001.", "Benachrichtigung", "Datum2 30.04.2001. 17 Tage"]),
+    # Text that is no date leaves the field as it was.
+    Schritt(["zwischenablage:kein Datum", "ctrl+v"],
+            orca43=["Benachrichtigung Kein Datum in der Zwischenablage."],
+            orca48=None),
     Schritt(["Tab"],
             orca43=["Anzahl der Tage Text."],
             orca48=["Anzahl der Tage Text."]),
@@ -161,11 +205,12 @@ SCHRITTE = [
                     "nicht ausgewählt Radioknopf",
                     "Kalender.",
                     "Liste mit 31 Einträgen.",
-                    "Freitag, 13. Januar 1995.",
+                    "Freitag, 13. Januar 1995, Kalenderwoche 2.",
+                    RASTERTASTEN,
                     "Heute Druckknopf.",
-                    "Jahr Rollbalken 1995.",
+                    "Jahr 1995 Rollbalken.",
                     "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.",
-                    "Monat Rollbalken 1.",
+                    "Monat Januar Rollbalken.",
                     "Blättert im Kalender um einen Monat, Seitenschritt drei Monate.",
                     "Ende Druckknopf.",
                     "<< Weniger Druckknopf.",
@@ -197,6 +242,41 @@ SCHRITTE = [
     Schritt(["Escape"],
             orca43=[],
             orca48=[]),
+    Schritt([WIEDER_AKTIV],
+            orca43=None,
+            orca48=None),
+]
+
+
+# After the bursts: the menu keys, and the window that a menu bar item opens.
+SCHLUSS = [
+    Schritt(["Tab", "space", "shift+Tab"],
+            orca43=None,
+            orca48=None),
+    Schritt(["F10"],
+            orca43=["Datei."],
+            orca48=None),
+    Schritt(["Escape", "Escape"],
+            orca43=["Kalender.", "Liste mit 31 Einträgen.", "Donnerstag, 31. Mai 2001, Kalenderwoche 22.", RASTERTASTEN],
+            orca48=None),
+    Schritt(["Alt_L"],
+            orca43=["Datei."],
+            orca48=None),
+    Schritt(["Escape"],
+            orca43=["Kalender.", "Liste mit 31 Einträgen.", "Donnerstag, 31. Mai 2001, Kalenderwoche 22.", RASTERTASTEN],
+            orca48=None),
+    Schritt(["F10", "Right", "Right", "Return"],
+            orca43=["Datei.", "Info und Kontakt.", "weitere Produkte.", "Weitere Quellwerk Produkte Dialog " + PRODUKTE,
+                    "quellwerk.example Verknüpfung."],
+            orca48=None),
+    # Until the main window is active again, Orca stays on the menu bar.
+    Schritt(["Escape", WIEDER_AKTIV],
+            orca43=["weitere Produkte.", "Kalender.", "Liste mit 31 Einträgen.",
+                    "Donnerstag, 31. Mai 2001, Kalenderwoche 22.", RASTERTASTEN],
+            orca48=None),
+    Schritt(["Down", "Up"],
+            orca43=["Donnerstag, 7. Juni 2001, Kalenderwoche 23.", "Donnerstag, 31. Mai 2001, Kalenderwoche 22."],
+            orca48=None),
 ]
 
 
@@ -218,7 +298,8 @@ def deutsches_gebietsschema(ordner):
 
 
 class Orca:
-    """Orca on the session's buses, its speech in a log."""
+    """Orca on the session's buses, its speech in a log. What it says is
+    heard with the moment this test first saw it in the log."""
 
     def __init__(self, ordner):
         self.log = os.path.join(ordner, "orca.log")
@@ -228,45 +309,254 @@ class Orca:
         self.prozess = hilfsprozesse.starte(["/usr/bin/python3", skript], env=umgebung,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.gelesen = 0
+        self.gehoert = []
         warte_bis(self.gesagt, lambda s: "Bildschirmleser an." in s, "Orca started", frist=60)
 
-    def gesagt(self):
-        """Everything said since the last call, without the echo of the keys."""
+    def _abholen(self):
+        """Adds what the log holds beyond what was read, with the time now."""
         with open(self.log, encoding="utf-8", errors="replace") as datei:
             datei.seek(self.gelesen)
             neu = datei.read()
         # Only whole lines: Orca may be writing the next one.
         neu = neu[:neu.rfind("\n") + 1]
         self.gelesen += len(neu.encode("utf-8"))
-        return [treffer.group(1) for treffer in _GESAGT.finditer(neu)]
+        jetzt = time.monotonic()
+        self.gehoert += [(jetzt, treffer.group(1)) for treffer in _GESAGT.finditer(neu)]
+
+    def gesagt(self):
+        """Everything said since the last call, without the echo of the keys."""
+        self._abholen()
+        texte = [text for _, text in self.gehoert]
+        self.gehoert = []
+        return texte
+
+    def horchen(self, dauer):
+        """Listens for `dauer` seconds, so that what is said meanwhile gets
+        its own time."""
+        ende = time.monotonic() + dauer
+        while time.monotonic() < ende:
+            self._abholen()
+            time.sleep(_TAKT)
+        self._abholen()
+
+    def ruhig_gehoert(self, mindestens=0, ruhe=1.5, frist=20):
+        """(time, text) of what is said until Orca has said at least
+        `mindestens` things and been quiet for `ruhe` seconds: a loaded
+        machine may be slow to speak."""
+        still_seit, ende = time.monotonic(), time.monotonic() + frist
+        while time.monotonic() < ende:
+            vorher = len(self.gehoert)
+            self._abholen()
+            if len(self.gehoert) > vorher:
+                still_seit = time.monotonic()
+            elif time.monotonic() - still_seit >= ruhe and len(self.gehoert) >= mindestens:
+                break
+            time.sleep(_TAKT)
+        alles, self.gehoert = self.gehoert, []
+        return alles
 
     def ruhig_gesagt(self, mindestens=0, ruhe=1.5, frist=20):
-        """What is said until Orca has said at least `mindestens` things and
-        been quiet for `ruhe` seconds: a loaded machine may be slow to speak."""
-        alles, still_seit, ende = [], time.monotonic(), time.monotonic() + frist
-        while time.monotonic() < ende:
-            neu = self.gesagt()
-            if neu:
-                alles += neu
-                still_seit = time.monotonic()
-            elif time.monotonic() - still_seit >= ruhe and len(alles) >= mindestens:
-                break
-            time.sleep(0.1)
-        return alles
+        return [text for _, text in self.ruhig_gehoert(mindestens, ruhe, frist)]
 
 
 def xdotool(*argumente):
-    return subprocess.run(["xdotool", *argumente], check=True, capture_output=True, text=True, timeout=20).stdout
+    return subprocess.run(["xdotool", *argumente], check=True, capture_output=True, text=True, timeout=60).stdout
 
 
-def druecken(tasten):
+def in_zwischenablage(text):
+    """Puts `text` on the display's clipboard; xclip stays behind to hand it
+    out until another program takes the clipboard."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text, text=True, check=True, timeout=20,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def druecken(tasten, orca, fenster):
+    """Presses the keys one by one and returns when the last went out."""
+    letzte = time.monotonic()
     for taste in tasten:
+        letzte = time.monotonic()
         if taste.startswith("tippe:"):
             xdotool("type", "--delay", "50", "--", taste[len("tippe:"):])
+        elif taste == WIEDER_AKTIV:
+            # Fails where the window has gone; the step then hears nothing.
+            subprocess.run(["xdotool", "windowfocus", "--sync", fenster], capture_output=True, timeout=20)
+        elif taste.startswith("zwischenablage:"):
+            in_zwischenablage(taste[len("zwischenablage:"):])
         else:
             xdotool("key", taste)
         # Orca reads each focus; keys faster than a user's would skip some.
-        time.sleep(0.8)
+        orca.horchen(0.8)
+    return letzte
+
+
+def verzoegerung(gehoert, seit, passt=lambda text: True):
+    """Seconds from `seit` until the first utterance that `passt`, or None."""
+    return next((zeit - seit for zeit, text in gehoert if zeit >= seit and passt(text)), None)
+
+
+def sekunden(wert):
+    return "–" if wert is None else f"{wert:.2f}"
+
+
+# Bursts of keys: a result must be heard at most this long after the last
+# key beyond the time Orca takes to read a plain change of focus, measured in
+# the same run ...
+NACH_LETZTER_TASTE = 0.3
+# ... plus room for a machine busy with other tests.
+SPIELRAUM = 0.2
+# Keys 50 ms apart, as a fast typist's; 40 ms apart, as a held key repeats.
+_SCHUB = 0.05
+_GEHALTEN = 0.04
+_GEHALTENE_TASTEN = 600
+
+WOCHENTAGE = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend", "Sonntag"]
+MONATE = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+          "November", "Dezember"]
+
+
+def datum_text(datum):
+    """A date as the window says it: "Donnerstag, 31. Mai 2001"."""
+    return f"{WOCHENTAGE[datum.weekday()]}, {datum.day}. {MONATE[datum.month - 1]} {datum.year}"
+
+
+def datum_aus(text):
+    treffer = re.search(r"(\d+)\. (\w+) (\d{4})", text)
+    return datetime.date(int(treffer.group(3)), MONATE.index(treffer.group(2)) + 1, int(treffer.group(1)))
+
+
+def monate_weiter(datum, monate):
+    """The same day `monate` months on, or the month's last where it has fewer days."""
+    jahr, monat = divmod(datum.year * 12 + datum.month - 1 + monate, 12)
+    return datum.replace(year=jahr, month=monat + 1, day=min(datum.day, calendar.monthrange(jahr, monat + 1)[1]))
+
+
+class Zeitmessung:
+    """Keys sent in one go, and when Orca says what they lead to."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.zeilen = []
+        self.fehler = []
+        self.grenze = None
+
+    def senden(self, tasten, abstand=0.0):
+        """Sends the keys in one call, `abstand` seconds apart, listening
+        meanwhile. Returns the earliest moment the last key can have gone
+        out, so that a delay measured from it is never too short."""
+        self.orca.gesagt()
+        start = time.monotonic()
+        prozess = subprocess.Popen(["xdotool", "key", "--delay", str(round(abstand * 1000)), *tasten])
+        while prozess.poll() is None:
+            self.orca.horchen(_TAKT)
+        if prozess.returncode != 0:
+            raise RuntimeError(f"xdotool key {tasten[0]} ended with {prozess.returncode}")
+        return start + (len(tasten) - 1) * abstand
+
+    def gehe_zu(self, taste, passt, hoechstens=12):
+        """Presses `taste` until Orca says something that `passt`; returns that."""
+        for _ in range(hoechstens):
+            self.senden([taste])
+            for _, text in self.orca.ruhig_gehoert(1, ruhe=1.0):
+                if passt(text):
+                    return text
+        raise Fehlschlag(f"{taste} {hoechstens} times never reached what was looked for")
+
+    def grundlinie(self, paar=("shift+Tab", "Tab"), runden=3):
+        """The median delay of a plain change of focus between two buttons."""
+        werte = []
+        for taste in list(paar) * runden:
+            seit = self.senden([taste])
+            gehoert = self.orca.ruhig_gehoert(1, ruhe=1.0)
+            werte.append(verzoegerung(gehoert, seit, lambda text: "knopf" in text.lower()))
+            self.zeilen.append((taste, gehoert, werte[-1]))
+            if werte[-1] is None:
+                raise Fehlschlag(f"{taste} between two buttons: heard {[t for _, t in gehoert]!r}")
+        wert = statistics.median(werte)
+        self.grenze = wert + NACH_LETZTER_TASTE + SPIELRAUM
+        return wert
+
+    def schub(self, name, anzahl, abstand, ziel, ruhe=1.0, frist=20):
+        """`anzahl` Right keys; the date `ziel` must be said once, as the
+        last date, within the bound after the last key. Returns the delay."""
+        seit = self.senden(["Right"] * anzahl, abstand)
+        gehoert = self.orca.ruhig_gehoert(1, ruhe=ruhe, frist=frist)
+        texte = [text for _, text in gehoert]
+        wert = verzoegerung(gehoert, seit, lambda text: datum_text(ziel) in text)
+        self.zeilen.append((name, gehoert, wert))
+        daten = [text for text in texte if re.search(r"\d{4}", text)] or [""]
+        if sum(datum_text(ziel) in text for text in texte) != 1 or datum_text(ziel) not in daten[-1]:
+            self.fehler.append(f"{name}: {datum_text(ziel)!r} not said once and last: heard {texte!r}")
+        elif any(text.strip(".") == "Benachrichtigung" for text in texte):
+            self.fehler.append(f"{name}: a notification without its text: heard {texte!r}")
+        elif wert > self.grenze:
+            self.fehler.append(f"{name}: {datum_text(ziel)!r} said {wert:.2f} s after the last key, "
+                               f"more than {self.grenze:.2f} s")
+        return wert, gehoert, seit
+
+
+def zeiten_messen(messung):
+    """Bursts of keys in the grid and on both scroll bars, and a held key,
+    against the delay of a plain change of focus."""
+    ergebnis = {"baseline (median, Tab between buttons)": messung.grundlinie()}
+    datum = datum_aus(messung.gehe_zu("shift+Tab", lambda text: "Kalenderwoche" in text))
+    ergebnis["grid, one Right"] = messung.schub("Right (grid)", 1, 0, datum + datetime.timedelta(1))[0]
+    datum += datetime.timedelta(1)
+    ergebnis["grid, 5 × Right"] = messung.schub("5 × Right, 50 ms (grid)", 5, _SCHUB,
+                                                 datum + datetime.timedelta(5))[0]
+    datum += datetime.timedelta(5)
+    messung.gehe_zu("Tab", lambda text: text.startswith("Jahr") and "Rollbalken" in text)
+    ergebnis["year scroll bar, 5 × Right"] = messung.schub("5 × Right, 50 ms (year scroll bar)", 5, _SCHUB,
+                                               monate_weiter(datum, 60))[0]
+    datum = monate_weiter(datum, 60)
+    messung.gehe_zu("Tab", lambda text: text.startswith("Monat") and "Rollbalken" in text)
+    ergebnis["month scroll bar, 5 × Right"] = messung.schub("5 × Right, 50 ms (month scroll bar)", 5, _SCHUB,
+                                                monate_weiter(datum, 5))[0]
+    datum = monate_weiter(datum, 5)
+    datum = datum_aus(messung.gehe_zu("shift+Tab", lambda text: "Kalenderwoche" in text))
+    _, gehoert, seit = messung.schub(f"{_GEHALTENE_TASTEN} × Right, 40 ms (grid, held)", _GEHALTENE_TASTEN,
+                                     _GEHALTEN, datum + datetime.timedelta(_GEHALTENE_TASTEN), ruhe=5.0, frist=180)
+    ergebnis["held key: last utterance after the last key"] = gehoert[-1][0] - seit if gehoert else None
+    datum += datetime.timedelta(_GEHALTENE_TASTEN)
+    ergebnis["one Right after the held key"] = messung.schub("Right after the held key (grid)", 1, 0,
+                                                  datum + datetime.timedelta(1))[0]
+    return ergebnis
+
+
+def gekuerzt(texte, hoechstens=6):
+    if len(texte) <= hoechstens:
+        return " / ".join(texte)
+    return " / ".join(texte[:2] + [f"… ({len(texte)} in all) …"] + texte[-2:])
+
+
+def mitschrift_schreiben(pfad, protokoll, messung, ergebnis):
+    with open(pfad, "w", encoding="utf-8") as datei:
+        datei.write("| keys | Orca says | first heard after the last key (s) |\n|---|---|---|\n")
+        for tasten, gehoert, wert in protokoll:
+            datei.write(f"| {' '.join(tasten) or '(opening)'} | {' / '.join(t for _, t in gehoert)} "
+                        f"| {sekunden(wert)} |\n")
+        if not messung.zeilen:
+            return
+        datei.write("\n## Keys in bursts\n\n| step | Orca says | delay after the last key (s) |\n|---|---|---|\n")
+        for name, gehoert, wert in messung.zeilen:
+            datei.write(f"| {name} | {gekuerzt([t for _, t in gehoert])} | {sekunden(wert)} |\n")
+        datei.write("\n| measured | s |\n|---|---|\n")
+        for name, wert in ergebnis.items():
+            datei.write(f"| {name} | {sekunden(wert)} |\n")
+        datei.write(f"| bound: baseline + {NACH_LETZTER_TASTE} + {SPIELRAUM} | {sekunden(messung.grenze)} |\n")
+
+
+def gehen(schritte, orca, version, protokoll, fenster):
+    """Walks the steps; returns what was not heard as it must be."""
+    fehler = []
+    for schritt in schritte:
+        tasten, erwartet = schritt.tasten, getattr(schritt, f"orca{version}")
+        letzte = druecken(tasten, orca, fenster)
+        gehoert = orca.ruhig_gehoert(len(erwartet or []))
+        protokoll.append((tasten, gehoert, verzoegerung(gehoert, letzte)))
+        gesagt = [text for _, text in gehoert]
+        if erwartet is not None and gesagt != erwartet:
+            fehler.append(f"{' '.join(tasten) or '(opening)'}: heard {gesagt!r}, expected {erwartet!r}")
+    return fehler
 
 
 def main(argumente):
@@ -281,32 +571,34 @@ def main(argumente):
         print("missing: orca or locales (skripte/einrichten.sh installs them)", file=sys.stderr)
         return 1
     os.makedirs(ausgabe, exist_ok=True)
-    protokoll, fehler = [], []
+    protokoll, fehler, ergebnis = [], [], {}
     with Sitzung() as sitzung:
         orca = Orca(sitzung.ordner)
+        messung = Zeitmessung(orca)
         try:
             programm = Programm(sitzung, pfad, "2001-05-31", "vorlesen")
             fenster = programm.warte_auf_fenster("Quellwerk ---> Zeitfuchs")
             xdotool("windowfocus", "--sync", fenster)
             orca.ruhig_gesagt()
-            version = orca_version()
-            for schritt in SCHRITTE:
-                tasten, erwartet = schritt.tasten, getattr(schritt, f"orca{version}")
-                druecken(tasten)
-                gesagt = orca.ruhig_gesagt(len(erwartet or []))
-                protokoll.append((tasten, gesagt))
-                if erwartet is not None and gesagt != erwartet:
-                    fehler.append(f"{' '.join(tasten) or '(opening)'}: heard {gesagt!r}, expected {erwartet!r}")
+            fehler += gehen(SCHRITTE, orca, orca_version(), protokoll, fenster)
             if programm.geoeffnete_adressen() != ["http://quellwerk.example/"]:
                 fehler.append(f"Enter on the link opened {programm.geoeffnete_adressen()!r}")
+            try:
+                ergebnis = zeiten_messen(messung)
+            except Fehlschlag as fehlschlag:
+                fehler.append(str(fehlschlag))
+            fehler += messung.fehler
+            fehler += gehen(SCHLUSS, orca, orca_version(), protokoll, fenster)
+            if not programm.laeuft():
+                fehler.append("the program ended before the last step")
         finally:
             hilfsprozesse.beende(orca.prozess)
             if "programm" in locals():
                 programm.beenden()
-    with open(os.path.join(ausgabe, "vorlesen.md"), "w", encoding="utf-8") as datei:
-        datei.write("| keys | Orca says |\n|---|---|\n")
-        for tasten, gesagt in protokoll:
-            datei.write(f"| {' '.join(tasten) or '(opening)'} | {' / '.join(gesagt)} |\n")
+            shutil.copy(orca.log, os.path.join(ausgabe, "orca.log"))
+            mitschrift_schreiben(os.path.join(ausgabe, "vorlesen.md"), protokoll, messung, ergebnis)
+    for name, wert in ergebnis.items():
+        print(f"{name}: {sekunden(wert)} s")
     for zeile in fehler:
         print("FAIL " + zeile)
     print(f"transcript in {os.path.abspath(os.path.join(ausgabe, 'vorlesen.md'))}")
