@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -48,8 +49,6 @@ Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
     : Rahmen(eltern, name, ort)
 {
     setFocusPolicy(Qt::StrongFocus);
-    meldung_.setSingleShot(true);
-    connect(&meldung_, &QTimer::timeout, this, &Rasterrahmen::aktuelles_melden);
 }
 
 void Rasterrahmen::beim_schritt(SchrittHandler handler)
@@ -116,14 +115,17 @@ void Rasterrahmen::focusOutEvent(QFocusEvent* ereignis)
 // come faster than it can speak, only every so often.
 void Rasterrahmen::fokus_melden()
 {
-    if (meldung_.isActive() || !QAccessible::isActive())
+    if (meldung_geplant_ || !QAccessible::isActive())
         return;
+    meldung_geplant_ = true;
     const qint64 vergangen = seit_meldung_.isValid() ? seit_meldung_.elapsed() : meldeabstand_ms;
-    meldung_.start(static_cast<int>(std::max<qint64>(0, meldeabstand_ms - vergangen)));
+    // Without a wait, the report is posted behind the running input.
+    QTimer::singleShot(std::max<qint64>(0, meldeabstand_ms - vergangen), this, &Rasterrahmen::aktuelles_melden);
 }
 
 void Rasterrahmen::aktuelles_melden()
 {
+    meldung_geplant_ = false;
     seit_meldung_.start();
     const int stelle = static_cast<int>(tage().indexOf(aktuelles_));
     if (!hasFocus() || stelle < 0 || vorlesetext(aktuelles_) == gemeldet_)

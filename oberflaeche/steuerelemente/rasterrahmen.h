@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <functional>
 
 // A frame that holds a grid of controls and takes the focus for all of them
@@ -50,8 +49,9 @@ private:
     QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
     QPointer<QWidget> aktuelles_;
-    // The next report of the current day, and the time since the last one.
-    QTimer meldung_;
+    // Whether a report of the current day is due, and the time since the
+    // last one.
+    bool meldung_geplant_ = false;
     QElapsedTimer seit_meldung_;
     // The day the last focus report told, against telling it twice.
     QString gemeldet_;

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 
@@ -109,9 +110,22 @@ void Textfeld::beim_klicken(Handler handler)
     geklickt_ = std::move(handler);
 }
 
+// Reached by the keyboard, the box selects its whole text, as Qt's boxes do,
+// but only once the focus has been reported: a screen reader then hears
+// the box and its selection in that order, not a selection in a box that
+// has not yet become the focus.
 void Textfeld::focusInEvent(QFocusEvent* ereignis)
 {
-    QLineEdit::focusInEvent(ereignis);
+    const Qt::FocusReason grund = ereignis->reason();
+    const bool per_tastatur =
+        grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason;
+    QFocusEvent ohne_auswahl(QEvent::FocusIn, per_tastatur ? Qt::OtherFocusReason : grund);
+    QLineEdit::focusInEvent(&ohne_auswahl);
+    if (per_tastatur && !hasSelectedText())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && !hasSelectedText())
+                selectAll();
+        });
     if (fokus_)
         ereignis_ausfuehren(fokus_);
 }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,13 +99,11 @@ void raster_erklaeren(QWidget*, QWidget* neu)
     auto* raster = qobject_cast<Rasterrahmen*>(neu);
     if (raster == nullptr || !hoert_jemand())
         return;
-    QMetaObject::invokeMethod(
-        raster,
-        [raster] {
-            if (raster->hasFocus())
-                sprechen(raster->window(), raster->accessibleDescription());
-        },
-        Qt::QueuedConnection);
+    // Posted behind the grid's report of its day.
+    QTimer::singleShot(0, raster, [raster] {
+        if (raster->hasFocus())
+            sprechen(raster->window(), raster->accessibleDescription());
+    });
 }
 
 }  // namespace
