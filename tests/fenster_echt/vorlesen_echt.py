@@ -497,6 +497,8 @@ def zeiten_messen(messung):
     messung.gehe_zu("Tab", lambda text: text.startswith("Monat") and "Rollbalken" in text)
     ergebnis["month scroll bar, 5 × Right"] = messung.schub("5 × Right, 50 ms (month scroll bar)", 5, _SCHUB,
                                                 monate_weiter(datum, 5))[0]
+    # Back to the grid, where the steps after the bursts begin.
+    messung.gehe_zu("shift+Tab", lambda text: "Kalenderwoche" in text)
     return ergebnis
 
 
