@@ -35,10 +35,6 @@ std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A held arrow key repeats some 25 times a second; a screen reader hears the
 // current day at most this often, and the day the keys end on always.
 constexpr int meldeabstand_ms = 150;
