@@ -21,11 +21,19 @@ Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
     feld.setColor(QPalette::Base, qt_farbe(farbe::weiss));
     feld.setColor(QPalette::Text, qt_farbe(farbe::schwarz));
     setPalette(feld);
-    // The style opens the list as a menu, on the window colour.
-    QPalette liste = feld;
+}
+
+void Auswahlliste::showPopup()
+{
+    // Qt makes the open list on first use, so it is dressed here, not at
+    // start-up. The style opens it as a menu, on the window colour, and a
+    // screen reader calls it by the field's name.
+    QPalette liste = palette();
     liste.setColor(QPalette::Window, qt_farbe(farbe::weiss));
     liste.setColor(QPalette::WindowText, qt_farbe(farbe::schwarz));
     view()->setPalette(liste);
+    view()->setAccessibleName(accessibleName());
+    QComboBox::showPopup();
 }
 
 void Auswahlliste::hinzufuegen(std::string_view eintrag)

@@ -16,6 +16,7 @@ public:
 
     void hinzufuegen(std::string_view eintrag);
     std::string gewaehlter_text() const;
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

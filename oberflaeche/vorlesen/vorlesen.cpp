@@ -23,7 +23,7 @@ vorlesen::Hoerer test_hoerer;
 
 // Over AT-SPI a list's name is its value, and what it chooses comes from a
 // label it is the buddy of; the layout shows no such caption, so the label
-// stays hidden. The open list of items takes the focus and is named the same.
+// stays hidden. The open list takes the same name when it opens.
 void liste_benennen(QComboBox* liste, const QString& name)
 {
     const QString beschriftung_name = liste->objectName() + QStringLiteral("_name");
@@ -35,7 +35,6 @@ void liste_benennen(QComboBox* liste, const QString& name)
         beschriftung->hide();
     }
     beschriftung->setText(name);
-    liste->view()->setAccessibleName(name);
 }
 
 // What the running event has to say: texts in the order of their first
