@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -30,63 +31,94 @@
 
 namespace {
 
-// A widget of the calendar window as a plain Qt widget of the same kind.
+// A widget of the calendar window as a plain Qt widget of the same kind, with
+// what it shows: its caption, font and, for a list or a menu, its items.
 struct Bauteil {
-    const char* art;
+    QString art;
     QRect ort;
+    QString schrift;
     QString text;
+    QStringList eintraege;
 };
+
+QString art_von(const QWidget* w)
+{
+    if (qobject_cast<const QLabel*>(w))
+        return QStringLiteral("QLabel");
+    if (qobject_cast<const QRadioButton*>(w))
+        return QStringLiteral("QRadioButton");
+    if (qobject_cast<const QAbstractButton*>(w))
+        return QStringLiteral("QPushButton");
+    if (qobject_cast<const QLineEdit*>(w))
+        return QStringLiteral("QLineEdit");
+    if (qobject_cast<const QScrollBar*>(w))
+        return QStringLiteral("QScrollBar");
+    if (qobject_cast<const QComboBox*>(w))
+        return QStringLiteral("QComboBox");
+    if (qobject_cast<const QFrame*>(w))
+        return QStringLiteral("QFrame");
+    return QStringLiteral("QWidget");
+}
+
+QString text_von(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* k = qobject_cast<const QAbstractButton*>(w))
+        return k->text();
+    if (auto* t = qobject_cast<const QLineEdit*>(w))
+        return t->text();
+    return {};
+}
 
 std::vector<Bauteil> bauplan_des_kalenderfensters()
 {
     Zeitfuchs_Haupt_Form fenster;
-    std::vector<Bauteil> plan;
+    std::vector<Bauteil> plan{{QStringLiteral("Innen"), {}, fenster.innen()->font().toString(), {}, {}}};
+    for (const QAction* a : fenster.menuBar()->actions()) {
+        QStringList eintraege;
+        if (a->menu() != nullptr)
+            for (const QAction* e : a->menu()->actions())
+                eintraege << e->text();
+        plan.push_back({QStringLiteral("QMenu"), {}, fenster.menuBar()->font().toString(), a->text(), eintraege});
+    }
     for (QWidget* w : fenster.innen()->findChildren<QWidget*>()) {
-        const QRect ort(w->mapTo(fenster.innen(), QPoint(0, 0)), w->size());
-        if (auto* l = qobject_cast<QLabel*>(w))
-            plan.push_back({"QLabel", ort, l->text()});
-        else if (auto* k = qobject_cast<QAbstractButton*>(w))
-            plan.push_back({qobject_cast<QRadioButton*>(w) ? "QRadioButton" : "QPushButton", ort, k->text()});
-        else if (auto* t = qobject_cast<QLineEdit*>(w))
-            plan.push_back({"QLineEdit", ort, t->text()});
-        else if (qobject_cast<QScrollBar*>(w))
-            plan.push_back({"QScrollBar", ort, {}});
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            plan.push_back({"QComboBox", ort, c->currentText()});
-        else if (qobject_cast<QFrame*>(w))
-            plan.push_back({"QFrame", ort, {}});
-        else if (w->parentWidget() != nullptr && !qobject_cast<QComboBox*>(w->parentWidget()))
-            plan.push_back({"QWidget", ort, {}});
+        Bauteil teil{art_von(w), QRect(w->mapTo(fenster.innen(), QPoint(0, 0)), w->size()), w->font().toString(),
+                     text_von(w), {}};
+        if (auto* liste = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < liste->count(); ++i)
+                teil.eintraege << liste->itemText(i);
+        plan.push_back(teil);
     }
     return plan;
 }
 
-// The plan travels to the child process of the memory measurement as lines
-// "art x y breite hoehe text", so that the child need not build the calendar.
+// The plan travels to the child process of the memory measurement as lines of
+// tab-separated fields, so that the child need not build the calendar.
 void bauplan_schreiben(const std::vector<Bauteil>& plan, const QString& datei)
 {
     QFile f(datei);
     f.open(QIODevice::WriteOnly | QIODevice::Text);
     QTextStream aus(&f);
     for (const Bauteil& t : plan)
-        aus << t.art << ' ' << t.ort.x() << ' ' << t.ort.y() << ' ' << t.ort.width() << ' ' << t.ort.height() << ' '
-            << t.text << '\n';
+        aus << (QStringList{t.art, QString::number(t.ort.x()), QString::number(t.ort.y()),
+                            QString::number(t.ort.width()), QString::number(t.ort.height()), t.schrift, t.text} +
+                t.eintraege)
+                   .join(QLatin1Char('\t'))
+            << '\n';
 }
 
 std::vector<Bauteil> bauplan_lesen(const QString& datei)
 {
-    static const char* const arten[] = {"QLabel",    "QPushButton", "QRadioButton", "QLineEdit",
-                                        "QScrollBar", "QComboBox",   "QFrame",       "QWidget"};
     QFile f(datei);
     f.open(QIODevice::ReadOnly | QIODevice::Text);
     std::vector<Bauteil> plan;
     QTextStream ein(&f);
     while (!ein.atEnd()) {
-        const QStringList teile = ein.readLine().split(QLatin1Char(' '));
-        for (const char* art : arten)
-            if (teile.size() >= 6 && teile[0] == QLatin1String(art))
-                plan.push_back({art, QRect(teile[1].toInt(), teile[2].toInt(), teile[3].toInt(), teile[4].toInt()),
-                                teile.mid(5).join(QLatin1Char(' '))});
+        const QStringList teile = ein.readLine().split(QLatin1Char('\t'));
+        if (teile.size() >= 7)
+            plan.push_back({teile[0], QRect(teile[1].toInt(), teile[2].toInt(), teile[3].toInt(), teile[4].toInt()),
+                            teile[5], teile[6], teile.mid(7)});
     }
     return plan;
 }
@@ -98,34 +130,57 @@ void zeitfuchs_starten()
     benchmark::DoNotOptimize(fenster.grab());
 }
 
-// The same widgets with their captions and places, without any of the
-// program's own doing: no layer, no Load, no month layout.
+// The same widgets with their captions, fonts and places, without any of
+// the program's own doing: no layer, no Load, no month layout. A widget is
+// given its font only where it differs from the client area's.
+QWidget* nacktes_widget(const Bauteil& teil, QWidget* innen)
+{
+    if (teil.art == QLatin1String("QLabel"))
+        return new QLabel(teil.text, innen);
+    if (teil.art == QLatin1String("QPushButton"))
+        return new QPushButton(teil.text, innen);
+    if (teil.art == QLatin1String("QRadioButton"))
+        return new QRadioButton(teil.text, innen);
+    if (teil.art == QLatin1String("QLineEdit"))
+        return new QLineEdit(teil.text, innen);
+    if (teil.art == QLatin1String("QScrollBar"))
+        return new QScrollBar(Qt::Horizontal, innen);
+    if (teil.art == QLatin1String("QComboBox")) {
+        auto* liste = new QComboBox(innen);
+        liste->addItems(teil.eintraege);
+        return liste;
+    }
+    if (teil.art == QLatin1String("QFrame"))
+        return new QFrame(innen);
+    return new QWidget(innen);
+}
+
 void nacktes_qt_starten(const std::vector<Bauteil>& plan)
 {
     QMainWindow fenster;
-    for (const char* titel : {"Datei", "Info und Kontakt", "weitere Produkte"})
-        fenster.menuBar()->addMenu(QString::fromUtf8(titel));
     auto* innen = new QWidget(&fenster);
     fenster.setCentralWidget(innen);
     for (const Bauteil& teil : plan) {
-        QWidget* w = nullptr;
-        const std::string_view art = teil.art;
-        if (art == "QLabel")
-            w = new QLabel(teil.text, innen);
-        else if (art == "QPushButton")
-            w = new QPushButton(teil.text, innen);
-        else if (art == "QRadioButton")
-            w = new QRadioButton(teil.text, innen);
-        else if (art == "QLineEdit")
-            w = new QLineEdit(teil.text, innen);
-        else if (art == "QScrollBar")
-            w = new QScrollBar(Qt::Horizontal, innen);
-        else if (art == "QComboBox")
-            w = new QComboBox(innen);
-        else if (art == "QFrame")
-            w = new QFrame(innen);
-        else
-            w = new QWidget(innen);
+        QFont schrift;
+        schrift.fromString(teil.schrift);
+        if (teil.art == QLatin1String("Innen")) {
+            innen->setFont(schrift);
+            continue;
+        }
+        if (teil.art == QLatin1String("QMenu")) {
+            fenster.menuBar()->setFont(schrift);
+            if (teil.eintraege.isEmpty()) {
+                fenster.menuBar()->addAction(teil.text);
+                continue;
+            }
+            QMenu* menue = fenster.menuBar()->addMenu(teil.text);
+            for (const QString& eintrag : teil.eintraege)
+                menue->addAction(eintrag);
+            continue;
+        }
+        QWidget* w = nacktes_widget(teil, innen);
+        if (schrift != innen->font())
+            w->setFont(schrift);
         w->setGeometry(teil.ort);
     }
     innen->setFixedSize(267, 335);
