@@ -14,4 +14,7 @@ public:
     Schaltflaeche(QWidget* eltern, const QString& name, std::string_view beschriftung, const Ort& ort);
 
     void beim_klicken(Handler handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };

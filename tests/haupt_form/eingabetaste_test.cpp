@@ -68,3 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         Eingabetaste{"Ctrl and Enter press the focused Heute", "k_c_heute", Qt::Key_Return, Qt::ControlModifier,
                      unberuehrt, "31. Mai 2001"}),
     NachFall());
+
+TEST_F(HauptFormTest, TheCopyButtonStaysTheDefaultWhereverTheFocusWent)
+{
+    starten("31.05.2001");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const char* name : {"k_c_ok", "k_c_mehr", "k_c_heute", "k_t_tag"})
+        finde<QWidget>(QLatin1String(name))->setFocus();
+    for (QPushButton* knopf : form->findChildren<QPushButton*>())
+        EXPECT_EQ(knopf->isDefault(), knopf->objectName() == QLatin1String("k_c_ok")) << knopf->objectName().toStdString();
+}
