@@ -110,10 +110,11 @@ void Textfeld::beim_klicken(Handler handler)
     geklickt_ = std::move(handler);
 }
 
-// Reached by the keyboard, the box selects its whole text, as Qt's boxes do,
-// but only once the focus has been reported: a screen reader then hears
-// the box and its selection in that order, not a selection in a box that
-// has not yet become the focus.
+// What the box does on receiving the focus, as marking its text, waits until
+// Qt has reported the new focus: a screen reader then hears the box and its
+// selection in that order, not a selection in a box that has not yet become
+// the focus. Reached by the keyboard, the box selects its whole text, as
+// Qt's boxes do.
 void Textfeld::focusInEvent(QFocusEvent* ereignis)
 {
     const Qt::FocusReason grund = ereignis->reason();
@@ -121,13 +122,14 @@ void Textfeld::focusInEvent(QFocusEvent* ereignis)
         grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason;
     QFocusEvent ohne_auswahl(QEvent::FocusIn, per_tastatur ? Qt::OtherFocusReason : grund);
     QLineEdit::focusInEvent(&ohne_auswahl);
-    if (per_tastatur && !hasSelectedText())
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus() && !hasSelectedText())
-                selectAll();
-        });
-    if (fokus_)
-        ereignis_ausfuehren(fokus_);
+    QTimer::singleShot(0, this, [this, per_tastatur] {
+        if (!hasFocus())
+            return;
+        if (per_tastatur && !hasSelectedText())
+            selectAll();
+        if (fokus_)
+            ereignis_ausfuehren(fokus_);
+    });
 }
 
 void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis)

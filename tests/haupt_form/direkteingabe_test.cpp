@@ -99,6 +99,8 @@ TEST_P(BetretenTest, EnteringABoxSelectsItsWholeText)
         von->setFocus();
         QTest::keyClick(von, Qt::Key_Tab, b.zusatz);
     }
+    // The box marks its text once its new focus has been reported.
+    QCoreApplication::processEvents();
     ASSERT_EQ(form->focusWidget(), feld);
     EXPECT_EQ(feld->selectedText().toStdString(), b.text);
     EXPECT_EQ(feld->cursorPosition(), 0);
