@@ -48,7 +48,9 @@ public:
         }
         zustand.readOnly = true;
         zustand.focusable = true;
-        zustand.selectable = true;
+        // Not selectable: the current day is the focused one, and a screen
+        // reader that reads a day just left in a fast run of keys would
+        // call it "not selected".
         zustand.focused = raster_->hasFocus() && raster_->aktuelles() == zelle_;
         const auto* bezeichnung = qobject_cast<const Bezeichnung*>(zelle_.data());
         zustand.selected = bezeichnung != nullptr && bezeichnung->ist_ausgewaehlt();
