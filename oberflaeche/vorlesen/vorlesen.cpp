@@ -91,12 +91,14 @@ void ereignis_beendet()
         sprechen(ansagen.fenster, qt_text(gesamt));
 }
 
-// Entering the grid, a screen reader hears its keys once, after the day: the
-// description of the list is not read with the focused item.
-void raster_erklaeren(QWidget*, QWidget* neu)
+// Entering the grid from another control of its window, a screen reader
+// hears its keys once, after the day: the description of the list is not
+// read with the focused item. Coming back to the window, the reader
+// presents the grid whole and hears no more.
+void raster_erklaeren(QWidget* alt, QWidget* neu)
 {
     auto* raster = qobject_cast<Rasterrahmen*>(neu);
-    if (raster == nullptr || !hoert_jemand())
+    if (raster == nullptr || alt == nullptr || alt->window() != raster->window() || !hoert_jemand())
         return;
     // Posted behind the grid's report of its day.
     QTimer::singleShot(0, raster, [raster] {

@@ -256,7 +256,7 @@ SCHLUSS = [
     # Until the main window is active again, Orca stays on the menu bar.
     Schritt(["Escape", WIEDER_AKTIV],
             orca43=["weitere Produkte.", "Kalender.", "Liste mit 31 Einträgen.",
-                    "Donnerstag, 31. Mai 2001, Kalenderwoche 22.", RASTERTASTEN],
+                    "Donnerstag, 31. Mai 2001, Kalenderwoche 22."],
             orca48=None),
     Schritt(["Down", "Up"],
             orca43=["Donnerstag, 7. Juni 2001, Kalenderwoche 23.", "Donnerstag, 31. Mai 2001, Kalenderwoche 22."],

@@ -91,3 +91,32 @@ TEST_F(BildschirmleserTest, TheHighlightedDayIsTheOneSelectedItem)
     form->monat_aufbauen();
     EXPECT_EQ(ausgewaehlte_tage(), std::vector<int>{15});
 }
+
+TEST_F(BildschirmleserTest, TheGridTellsItsKeysOnEnteringFromAControlNotOnComingBackToTheWindow)
+{
+    starten("31.05.2001");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* raster = finde<Rasterrahmen>(QStringLiteral("k_frame7"));
+    const std::string tasten = raster->accessibleDescription().toStdString();
+    const auto gehoert = [&] {
+        QCoreApplication::processEvents();
+        const bool ja = std::find(angesagt.begin(), angesagt.end(), tasten) != angesagt.end();
+        angesagt.clear();
+        return ja;
+    };
+
+    finde<QWidget>(QStringLiteral("k_c_heute"))->setFocus();
+    gehoert();
+    raster->setFocus();
+    EXPECT_TRUE(gehoert()) << "Tab from Heute into the grid";
+
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(raster->hasFocus());
+    EXPECT_FALSE(gehoert()) << "back from another window";
+}
