@@ -23,16 +23,24 @@ Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
     setPalette(feld);
 }
 
+// Qt makes the open list on first use, so it is dressed then, not at
+// start-up: the style opens it as a menu, on the window colour, and a screen
+// reader calls it by the field's name.
+QAbstractItemView* Auswahlliste::offene_liste() const
+{
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, qt_farbe(farbe::weiss));
+    farben.setColor(QPalette::WindowText, qt_farbe(farbe::schwarz));
+    QAbstractItemView* liste = view();
+    liste->setPalette(farben);
+    if (liste->accessibleName() != accessibleName())
+        liste->setAccessibleName(accessibleName());
+    return liste;
+}
+
 void Auswahlliste::showPopup()
 {
-    // Qt makes the open list on first use, so it is dressed here, not at
-    // start-up. The style opens it as a menu, on the window colour, and a
-    // screen reader calls it by the field's name.
-    QPalette liste = palette();
-    liste.setColor(QPalette::Window, qt_farbe(farbe::weiss));
-    liste.setColor(QPalette::WindowText, qt_farbe(farbe::schwarz));
-    view()->setPalette(liste);
-    view()->setAccessibleName(accessibleName());
+    offene_liste();
     QComboBox::showPopup();
 }
 

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/grundlagen/masse.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ public:
 
     void hinzufuegen(std::string_view eintrag);
     std::string gewaehlter_text() const;
+    // The list that opens, made when first asked for.
+    QAbstractItemView* offene_liste() const;
     void showPopup() override;
 
 protected:

@@ -106,11 +106,11 @@ private:
 // from the label whose buddy it is.
 class AuswahllisteZugang : public QAccessibleWidget, public Lesetext {
 public:
-    explicit AuswahllisteZugang(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
+    explicit AuswahllisteZugang(Auswahlliste* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
     {
         // The open list says its items itself.
         QObject::connect(liste, &QComboBox::currentTextChanged, liste, [liste](const QString& wert) {
-            if (!liest_selbst() && liste->hasFocus() && !liste->view()->isVisible())
+            if (!liest_selbst() && liste->hasFocus() && !liste->offene_liste()->isVisible())
                 sprechen(liste->window(), wert);
         });
     }
@@ -135,15 +135,15 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->offene_liste()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* kind) const override
     {
-        return kind != nullptr && kind->object() == liste()->view() ? 0 : -1;
+        return kind != nullptr && kind->object() == liste()->offene_liste() ? 0 : -1;
     }
 
 private:
-    QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+    Auswahlliste* liste() const { return static_cast<Auswahlliste*>(widget()); }
 };
 
 // A scroll bar of the window is told by what it stands on, which its name

@@ -55,9 +55,9 @@ TEST_F(BildschirmleserTest, EachListIsLabelledByWhatItChoosesBesideItsValue)
     for (const auto& [name, was] : listen) {
         EXPECT_EQ(text(liste(name), QAccessible::Value), liste(name)->gewaehlter_text()) << name;
         EXPECT_EQ(beschriftet_von(liste(name)), std::vector<std::string>{was}) << name;
-        liste(name)->showPopup();
-        EXPECT_EQ(text(liste(name)->view(), QAccessible::Name), was) << "the open list of " << name;
-        liste(name)->hidePopup();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(liste(name))->child(0)->text(QAccessible::Name).toStdString(),
+                  was)
+            << "the open list of " << name;
     }
     liste("k_k_ausw_wotag")->setCurrentIndex(1);
     EXPECT_EQ(text(liste("k_k_ausw_wotag"), QAccessible::Value), "Montag");
