@@ -98,8 +98,10 @@ class Anwendung:
     """The accessible side of one program run, found by its process id."""
 
     def __init__(self, pid):
+        # The first program of a session waits for the accessibility bus to
+        # start, which takes long on a machine that builds the package beside.
         self._app = warte_bis(lambda: _anwendung_mit_pid(pid), lambda app: app is not None,
-                              f"program {pid} on the accessibility bus", frist=20)
+                              f"program {pid} on the accessibility bus", frist=60)
 
     def fenster(self, titel):
         return warte_bis(lambda: self._fenster_mit_titel(titel), lambda f: f is not None,
