@@ -78,6 +78,21 @@ class Sitzung:
         # Until the launcher owns its name, a program would have D-Bus start a
         # second launcher for it.
         warte_auf(self._bus_hat_besitzer, True, "accessibility bus launcher registered on the session bus")
+        # A program that starts before the accessibility bus and its registry
+        # answer may never join; on a busy machine that takes a while.
+        warte_auf(self._registry_antwortet, True, "accessibility registry answering", frist=60.0)
+
+    def _registry_antwortet(self):
+        adresse = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=10).stdout.strip()
+        if not adresse:
+            return False
+        ping = subprocess.run(
+            ["dbus-send", f"--bus={adresse}", "--print-reply", "--dest=org.a11y.atspi.Registry",
+             "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Peer.Ping"],
+            capture_output=True, text=True, timeout=10)
+        return ping.returncode == 0
 
     def _bus_hat_besitzer(self):
         antwort = subprocess.run(
