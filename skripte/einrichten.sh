@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian 12 or 13 machine, then configures and builds.
+# Installs what is missing on a Debian 12 or 13 machine for one purpose, then
+# configures and builds for it:
+#   einrichten.sh programm   the program alone (skripte/pakete/programm)
+#   einrichten.sh tests      the program with its tests and benchmarks
+#                            (skripte/pakete/programm and skripte/pakete/tests)
 # Quick when nothing changed: packages already there are not fetched again,
 # and the build only redoes what changed.
 set -euo pipefail
 
 wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZEITFUCHS_BUILD:-$wurzel/build}"
+zweck="${1:?Aufruf: einrichten.sh programm|tests}"
 
-pakete=(
-    build-essential cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool xclip imagemagick xdg-utils openbox x11-utils
-    dbus-x11 at-spi2-core python3-pyatspi faketime locales
-    desktop-file-utils appstream librsvg2-bin
-    dpkg-dev debhelper lintian file
-)
-# Of devscripts only hardening-check is used; what it recommends (keyrings,
-# upload and mail tools) is not. Orca, the screen reader the real-window test
-# listens to, needs its speech server and voice, not a desktop.
-pakete_ohne_empfehlungen=(devscripts orca speech-dispatcher espeak-ng gir1.2-wnck-3.0)
+case "$zweck" in
+    programm) listen=(programm) mit_tests=OFF ziel=(--target zeitfuchs) ;;
+    tests) listen=(programm tests) mit_tests=ON ziel=() ;;
+    *) echo "einrichten.sh: unbekannter Zweck „$zweck“ (programm oder tests)" >&2; exit 2 ;;
+esac
 
-fehlend() {
-    local paket
-    for paket in "$@"; do
-        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" || echo "$paket"
-    done
-}
-mapfile -t fehlende < <(fehlend "${pakete[@]}")
-mapfile -t fehlende_ohne_empfehlungen < <(fehlend "${pakete_ohne_empfehlungen[@]}")
+# The missing packages of the lists, in two groups: with and without the
+# packages they recommend.
+fehlende=()
+fehlende_ohne_empfehlungen=()
+for liste in "${listen[@]}"; do
+    while read -r paket art; do
+        [[ -z "$paket" || "$paket" == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" && continue
+        if [[ "$art" == ohne-empfehlungen ]]; then
+            fehlende_ohne_empfehlungen+=("$paket")
+        else
+            fehlende+=("$paket")
+        fi
+    done <"$wurzel/skripte/pakete/$liste"
+done
 
 if ((${#fehlende[@]} + ${#fehlende_ohne_empfehlungen[@]})); then
     als_root=()
@@ -46,9 +50,9 @@ if ((${#fehlende[@]} + ${#fehlende_ohne_empfehlungen[@]})); then
     fi
 fi
 
-optionen=(-DCMAKE_BUILD_TYPE=Release)
+optionen=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$mit_tests -DZEITFUCHS_BENCHMARKS=$mit_tests)
 if [[ "${CI:-}" == "true" ]]; then
     optionen+=(-DZEITFUCHS_WARNUNGEN_ALS_FEHLER=ON)
 fi
 cmake -S "$wurzel" -B "$build" "${optionen[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "${ziel[@]}"

@@ -2,5 +2,5 @@
 # Sets up and builds Zeitfuchs, then starts it with the arguments given.
 set -euo pipefail
 wurzel="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$wurzel/skripte/einrichten.sh"
+"$wurzel/skripte/einrichten.sh" programm
 exec "${ZEITFUCHS_BUILD:-$wurzel/build}/zeitfuchs" "$@"
