@@ -17,7 +17,10 @@ Datum wochentag_finden(const std::string& aktuelles_datum,
         zaehler = schritt;
         const Datum kandidat = tage_addieren(aktuelles_datum, schritt);
         such_datum = kandidat;
-        if (tag_von(kandidat) == auftrag.tag && wochentag(kandidat) == auftrag.wochentag &&
+        // The weekday is one remainder of the day count, the day of the month
+        // takes the whole calendar; so the weekday is asked first, and six
+        // days in seven need nothing more.
+        if (wochentag(kandidat) == auftrag.wochentag && tag_von(kandidat) == auftrag.tag &&
             (auftrag.monat == 0 || monat_von(kandidat) == auftrag.monat))
             return kandidat;
     }
