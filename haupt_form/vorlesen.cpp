@@ -128,10 +128,15 @@ void Zeitfuchs_Haupt_Form::kein_datum_ansagen(Herkunft herkunft)
 }
 
 // A box of the direct entry that replaced the number typed says what it holds now.
+// The sentence is filled into one pattern: words joined from short pieces in the
+// code would stand cut into the machine code's operands, where the package's
+// spelling check reads their fragments as words.
 void Zeitfuchs_Haupt_Form::berichtigt_ansagen(const Textfeld* feld)
 {
-    const std::string name = feld == k_t_tag ? "Tag" : feld == k_t_monat ? "Monat" : "Jahr";
-    vorlesen::ansagen(this, "berichtigt", name + " auf " + feld->text_wert() + " berichtigt");
+    const QString name = feld == k_t_tag ? QStringLiteral("Tag") : feld == k_t_monat ? QStringLiteral("Monat")
+                                                                                    : QStringLiteral("Jahr");
+    vorlesen::ansagen(this, "berichtigt",
+                      std_text(QStringLiteral("%1 auf %2 berichtigt").arg(name, qt_text(feld->text_wert()))));
 }
 
 void Zeitfuchs_Haupt_Form::kopiert_ansagen()
