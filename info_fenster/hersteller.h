@@ -30,31 +30,36 @@ inline constexpr std::array<Programm, 3> programme{{
 }};
 
 // The pieces the programs' descriptions are joined from, in the order of
-// `programme`. Each piece brings its own leading blank.
+// `programme`. Each piece brings its own leading blank. They are UTF-16, as Qt
+// holds text: in UTF-8 every umlaut would cut a word of the binary's strings
+// into pieces that the package's spelling check reads as words ("flie").
 namespace beschreibung {
 
 // Said of every program, at the end.
-inline constexpr std::string_view aufloesung = " Benötigt eine Bildschirmauflösung von 1024 x 768 Pixel.";
+inline constexpr std::u16string_view aufloesung = u" Benötigt eine Bildschirmauflösung von 1024 x 768 Pixel.";
 // Said of the household book and the address book alike.
-inline constexpr std::string_view daten_bleiben_lokal =
-    " Alle Daten bleiben auf Ihrem Rechner, eine Internetverbindung ist nicht nötig.";
-inline constexpr std::string_view druck_auf_a4 = " Jede Liste lässt sich auf DIN A4 ausdrucken.";
+inline constexpr std::u16string_view daten_bleiben_lokal =
+    u" Alle Daten bleiben auf Ihrem Rechner, eine Internetverbindung ist nicht nötig.";
+inline constexpr std::u16string_view druck_auf_a4 = u" Jede Liste lässt sich auf DIN A4 ausdrucken.";
 
-inline constexpr std::string_view notizdachs_zweck = "Notizdachs sammelt Notizen, Ideen und Aufgaben an einem Ort.";
-inline constexpr std::string_view notizdachs_stichworte =
-    " Jede Notiz erhält Stichworte und ist in Sekunden wiedergefunden.";
-inline constexpr std::string_view notizdachs_erinnerung = " Erinnerungen melden sich zur gewünschten Zeit.";
-inline constexpr std::string_view notizdachs_bedienung = " Die Bedienung ist schlicht und in wenigen Minuten erlernt.";
+inline constexpr std::u16string_view notizdachs_zweck = u"Notizdachs sammelt Notizen, Ideen und Aufgaben an einem Ort.";
+inline constexpr std::u16string_view notizdachs_stichworte =
+    u" Jede Notiz erhält Stichworte und ist in Sekunden wiedergefunden.";
+inline constexpr std::u16string_view notizdachs_erinnerung = u" Erinnerungen melden sich zur gewünschten Zeit.";
+inline constexpr std::u16string_view notizdachs_bedienung =
+    u" Die Bedienung ist schlicht und in wenigen Minuten erlernt.";
 
-inline constexpr std::string_view kassenmeise_zweck = "Kassenmeise führt Ihr Haushaltsbuch.";
-inline constexpr std::string_view kassenmeise_kategorien = " Einnahmen und Ausgaben werden nach Kategorien erfasst.";
-inline constexpr std::string_view kassenmeise_diagramme = " Diagramme zeigen, wohin das Geld fließt.";
-inline constexpr std::string_view kassenmeise_dauerauftraege = " Daueraufträge trägt das Programm selbst ein.";
+inline constexpr std::u16string_view kassenmeise_zweck = u"Kassenmeise führt Ihr Haushaltsbuch.";
+inline constexpr std::u16string_view kassenmeise_kategorien =
+    u" Einnahmen und Ausgaben werden nach Kategorien erfasst.";
+inline constexpr std::u16string_view kassenmeise_diagramme = u" Diagramme zeigen, wohin das Geld fließt.";
+inline constexpr std::u16string_view kassenmeise_dauerauftraege = u" Daueraufträge trägt das Programm selbst ein.";
 
-inline constexpr std::string_view adressbiber_zweck = "Adressbiber verwaltet Adressen, Telefonnummern und Geburtstage.";
-inline constexpr std::string_view adressbiber_serienbriefe =
-    " Serienbriefe und Etiketten entstehen mit wenigen Klicks.";
-inline constexpr std::string_view adressbiber_geburtstage = " An nahe Geburtstage erinnert er gleich beim Start.";
+inline constexpr std::u16string_view adressbiber_zweck =
+    u"Adressbiber verwaltet Adressen, Telefonnummern und Geburtstage.";
+inline constexpr std::u16string_view adressbiber_serienbriefe =
+    u" Serienbriefe und Etiketten entstehen mit wenigen Klicks.";
+inline constexpr std::u16string_view adressbiber_geburtstage = u" An nahe Geburtstage erinnert er gleich beim Start.";
 
 }  // namespace beschreibung
 

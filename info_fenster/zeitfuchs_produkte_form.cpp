@@ -32,11 +32,11 @@ constexpr std::array<Programmplaetze, 3> plaetze{{
     {{135, 4320, 2760, 375}, {7380, 4320, 1680, 285}, {135, 4680, 8925, 1050}},
 }};
 
-std::string verbunden(std::initializer_list<std::string_view> stuecke)
+QString verbunden(std::initializer_list<std::u16string_view> stuecke)
 {
-    std::string text;
-    for (std::string_view stueck : stuecke)
-        text += stueck;
+    QString text;
+    for (std::u16string_view stueck : stuecke)
+        text += QStringView(stueck);
     return text;
 }
 
@@ -115,12 +115,12 @@ void Zeitfuchs_Produkte_Form::Form_Load()
 {
     bewacht(Zeitfuchs_Modul::fehlertext, [this] {
         using namespace hersteller::beschreibung;
-        i_t_produkt[0]->setze_text(verbunden(
+        i_t_produkt[0]->setPlainText(verbunden(
             {notizdachs_zweck, notizdachs_stichworte, notizdachs_erinnerung, notizdachs_bedienung, aufloesung}));
-        i_t_produkt[1]->setze_text(
+        i_t_produkt[1]->setPlainText(
             verbunden({kassenmeise_zweck, kassenmeise_kategorien, daten_bleiben_lokal, kassenmeise_diagramme,
                        kassenmeise_dauerauftraege, druck_auf_a4, aufloesung}));
-        i_t_produkt[2]->setze_text(verbunden({adressbiber_zweck, adressbiber_serienbriefe, daten_bleiben_lokal,
+        i_t_produkt[2]->setPlainText(verbunden({adressbiber_zweck, adressbiber_serienbriefe, daten_bleiben_lokal,
                                               adressbiber_geburtstage, druck_auf_a4, aufloesung}));
     });
 }

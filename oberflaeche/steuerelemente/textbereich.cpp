@@ -14,11 +14,6 @@ Textbereich::Textbereich(QWidget* eltern, const QString& name, const Ort& ort) :
     setGeometry(px_rechteck(ort));
 }
 
-void Textbereich::setze_text(std::string_view text)
-{
-    setPlainText(qt_text(text));
-}
-
 std::string Textbereich::text_wert() const
 {
     return std_text(toPlainText());

@@ -15,6 +15,5 @@ class Textbereich : public QPlainTextEdit {
 public:
     Textbereich(QWidget* eltern, const QString& name, const Ort& ort);
 
-    void setze_text(std::string_view text);
     std::string text_wert() const;
 };
