@@ -10,6 +10,7 @@
 #include "oberflaeche/grundlagen/farben.h"
 #include "oberflaeche/steuerelemente/linie.h"
 #include "oberflaeche/grundlagen/namen.h"
+#include "oberflaeche/menue_tasten/menuetasten.h"
 #include "oberflaeche/steuerelemente/optionsfeld.h"
 #include "oberflaeche/steuerelemente/rahmen.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
@@ -189,10 +190,11 @@ void Zeitfuchs_Haupt_Form::menue_anlegen()
 {
     // The narrow compact window must still show all three titles on the bar.
     menuBar()->setFont(sans_serif());
-    mnu_datei = menue(QStringLiteral("mnu_datei"), "Datei");
+    auto* menues = new Menuetasten(this);
+    mnu_datei = menues->menue(QStringLiteral("mnu_datei"), "Datei");
     // The menu items do what the buttons "Ende" and "Info" do.
-    mnu_ende = menueeintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { k_c_abbruch_Click(); });
-    mnu_info = menueleisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { k_c_info_Click(); });
+    mnu_ende = menues->eintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { k_c_abbruch_Click(); });
+    mnu_info = menues->leisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { k_c_info_Click(); });
     mnu_produkte =
-        menueleisteneintrag(QStringLiteral("mnu_produkte"), "weitere Produkte", [this] { mnu_produkte_Click(); });
+        menues->leisteneintrag(QStringLiteral("mnu_produkte"), "weitere Produkte", [this] { mnu_produkte_Click(); });
 }

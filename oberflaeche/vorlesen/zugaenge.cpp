@@ -1,6 +1,6 @@
 #include "oberflaeche/vorlesen/zugaenge.h"
 
-#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/fenster/dialog.h"
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
@@ -24,7 +24,7 @@ namespace {
 // A window that answers the program, as the about window does.
 bool ist_dialog(const QWidget* fenster)
 {
-    return qobject_cast<const Fenster*>(fenster) != nullptr && fenster->windowType() == Qt::Dialog;
+    return qobject_cast<const Dialog*>(fenster) != nullptr;
 }
 
 // A label read as Qt reads one (its caption, read-only, the control it
@@ -226,7 +226,7 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
         return new RahmenZugang(steuerelement);
     // A window that answers the program is read as a dialog: a screen reader
     // reads its texts as it opens.
-    if (ist(klasse, Fenster::staticMetaObject) && ist_dialog(steuerelement))
+    if (ist(klasse, Dialog::staticMetaObject))
         return new DialogZugang(steuerelement);
     return nullptr;
 }

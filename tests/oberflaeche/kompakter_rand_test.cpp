@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr Fenster::Groesse kompakt{2000, 2000};
-constexpr Fenster::Groesse weit{5000, 2000};
+constexpr Groesse kompakt{2000, 2000};
+constexpr Groesse weit{5000, 2000};
 
 // A window with one control beyond the compact edge and one within it.
 class KompakterRandTest : public ::testing::Test {
 protected:
-    Fenster fenster{nullptr, QStringLiteral("fenster"), "Fenster", Fenster::Rand::fest};
+    Fenster fenster{nullptr, QStringLiteral("fenster"), "Fenster"};
 
     void SetUp() override { fenster.zeigen(); }
     QWidget* drinnen = steuerelement(100);
