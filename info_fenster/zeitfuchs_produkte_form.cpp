@@ -55,7 +55,7 @@ Zeitfuchs_Produkte_Form::Zeitfuchs_Produkte_Form(QWidget* eigentuemer)
 
 void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
 {
-    auto* Frame1 = new Rahmen(this, QStringLiteral("Frame1"), {45, 0, 9195, 6405});
+    auto* Frame1 = rahmen(this, QStringLiteral("Frame1"), {45, 0, 9195, 6405});
     Frame1->setFont(sans_serif(9.75));
     const auto Label1 = [Frame1](int index, std::string_view text, const Ort& ort) {
         new Bezeichnung(Frame1, nummeriert("Label1", index), text, ort);

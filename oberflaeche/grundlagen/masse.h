@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
@@ -21,6 +22,16 @@ struct Groesse {
 
 int twips_zu_px(int twips);
 QRect px_rechteck(const Ort& ort);
+
+// Names a control and puts it at its place in its parent, and returns it: a
+// control of Qt's is made, named and placed in one expression.
+template <class W>
+W* platziert(W* steuerelement, const QString& name, const Ort& ort)
+{
+    steuerelement->setObjectName(name);
+    steuerelement->setGeometry(px_rechteck(ort));
+    return steuerelement;
+}
 
 // Places a window at the centre of the screen it will show on.
 void in_die_mitte(QWidget& fenster);

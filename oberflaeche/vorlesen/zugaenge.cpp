@@ -5,7 +5,6 @@
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
-#include "oberflaeche/steuerelemente/rahmen.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 #include "oberflaeche/steuerelemente/verweis.h"
@@ -16,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <algorithm>
 #include <utility>
 
@@ -200,6 +200,15 @@ private:
     }
 };
 
+// A frame of the program's own, a plain QFrame with a box: Qt's own frames
+// are of classes of their own.
+bool ist_rahmen(const QWidget* steuerelement)
+{
+    const auto* rahmen = qobject_cast<const QFrame*>(steuerelement);
+    return rahmen != nullptr && rahmen->metaObject() == &QFrame::staticMetaObject &&
+           rahmen->frameShape() == QFrame::Box;
+}
+
 bool ist(const QString& klasse, const QMetaObject& art)
 {
     return klasse == QLatin1String(art.className());
@@ -222,7 +231,7 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
         return new RasterZugang(static_cast<Rasterrahmen*>(steuerelement));
     if (ist(klasse, Bildlaufleiste::staticMetaObject))
         return new BildlaufleisteZugang(steuerelement);
-    if (ist(klasse, Rahmen::staticMetaObject))
+    if (ist_rahmen(steuerelement))
         return new RahmenZugang(steuerelement);
     // A window that answers the program is read as a dialog: a screen reader
     // reads its texts as it opens.
