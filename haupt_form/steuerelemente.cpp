@@ -19,6 +19,7 @@
 
 #include <QMenuBar>
 #include <QRadioButton>
+#include <utility>
 
 using A = Bezeichnung::Ausrichtung;
 
@@ -49,6 +50,14 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
     wochentagssuche_anlegen();
     knopfleiste_anlegen();
     menue_anlegen();
+
+    // What "Mehr >>" adds: the right-hand column, its two buttons, and the
+    // controls of the weekday search, whose frame shows its top edge also in
+    // the compact window. Taken before the screen reader's hidden captions
+    // join the frame.
+    QList<QWidget*> erweiterung{k_frame6, k_frame5, k_frame4, k_c_weniger, k_c_info};
+    erweiterung += k_frame3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    setze_erweiterung(std::move(erweiterung));
     vorlesetexte_setzen();
 
     // The grid and the drop fields take their places where the layout has them.

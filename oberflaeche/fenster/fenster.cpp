@@ -1,12 +1,12 @@
 // The main window: its border, its size, showing it, and its Enter and Esc.
 #include "oberflaeche/fenster/fenster.h"
 
-#include "oberflaeche/fenster/kompakter_rand.h"
 #include "oberflaeche/grundlagen/text.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <utility>
 
 namespace {
 
@@ -21,6 +21,21 @@ bool ist_eingabe(const QKeyEvent& ereignis)
         Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const bool taste = ereignis.key() == Qt::Key_Return || ereignis.key() == Qt::Key_Enter;
     return taste && (ereignis.modifiers() & ~erlaubt) == Qt::NoModifier;
+}
+
+// Qt hands the focus on itself only while the window is active: from the
+// control that had it, it goes on to the next one in the tab order of
+// `fenster` that can still take it.
+void fokus_weitergeben(QWidget* fenster, QWidget* bisheriger_fokus)
+{
+    if (bisheriger_fokus == nullptr || bisheriger_fokus->isVisibleTo(fenster))
+        return;
+    for (QWidget* w = bisheriger_fokus->nextInFocusChain(); w != bisheriger_fokus; w = w->nextInFocusChain())
+        if (w->window() == fenster && w->isVisibleTo(fenster) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 }  // namespace
@@ -48,11 +63,17 @@ void Fenster::setze_innengroesse(Groesse innen)
     const QRect flaeche(0, 0, twips_zu_px(innen.breite), twips_zu_px(innen.hoehe));
     QWidget* fokus = focusWidget();
     innen_->setFixedSize(flaeche.size());
-    kompakter_rand::ziehen(innen_, flaeche);
-    kompakter_rand::fokus_weitergeben(this, fokus);
+    for (QWidget* teil : std::as_const(erweiterung_))
+        teil->setVisible(flaeche.contains(QRect(teil->mapTo(innen_, QPoint(0, 0)), teil->size())));
+    fokus_weitergeben(this, fokus);
     // A window not yet shown takes its size when `zeigen` shows it.
     if (isVisible())
         adjustSize();
+}
+
+void Fenster::setze_erweiterung(QList<QWidget*> teile)
+{
+    erweiterung_ = std::move(teile);
 }
 
 void Fenster::beim_aktivieren(Handler handler)

@@ -3,6 +3,7 @@
 #include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <string_view>
 
@@ -23,10 +24,14 @@ public:
 
     // The outer size as the layouts give it: border, caption and menu bar
     // take 90 twips of the width and 625 of the height, the rest is client area.
-    // What the client area leaves out is hidden behind its compact edge
-    // (kompakter_rand.h).
     void setze_aussengroesse(Groesse aussen);
     void setze_innengroesse(Groesse innen);
+    // What only the larger size shows, as controls inside innen(): each is
+    // shown while the client area holds it whole and hidden otherwise, so that
+    // what it holds takes no focus and is not reported as showing. The focus
+    // does not stay on a control taken away. What the program hides inside
+    // them stays hidden, as Qt keeps it.
+    void setze_erweiterung(QList<QWidget*> teile);
 
     void beim_aktivieren(Handler handler);
     void aktivieren();
@@ -45,6 +50,7 @@ protected:
 
 private:
     QWidget* innen_;
+    QList<QWidget*> erweiterung_;
     Schaltflaeche* standardknopf_ = nullptr;
     Schaltflaeche* abbruchknopf_ = nullptr;
     Handler aktiviert_;
