@@ -1,5 +1,4 @@
 #include "aufzeichnende_dienste.h"
-#include "info_fenster/hersteller.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
@@ -37,21 +36,18 @@ void PrintTo(const Verweisfall& fall, std::ostream* aus)
     *aus << fall.name;
 }
 
-std::string s(std::string_view text)
-{
-    return std::string(text);
-}
-
+// The addresses as the desktop must get them, written out: a slip in the
+// program's own texts shows here.
 const Verweisfall verweisfaelle[] = {
-    {"InfoEMail", gezeigt<Zeitfuchs_Info_Form>, "i_l_email", "mailto:" + s(hersteller::email), true},
-    {"InfoHomepage", gezeigt<Zeitfuchs_Info_Form>, "i_l_homepage", s(hersteller::homepage), true},
-    {"ProdukteHomepage", gezeigt<Zeitfuchs_Produkte_Form>, "i_l_homepage", s(hersteller::homepage), true},
-    {"Programm1", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt1down", s(hersteller::programme[0].installationsdatei),
-     false},
-    {"Programm2", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt2down", s(hersteller::programme[1].installationsdatei),
-     false},
-    {"Programm3", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt3down", s(hersteller::programme[2].installationsdatei),
-     false},
+    {"InfoEMail", gezeigt<Zeitfuchs_Info_Form>, "i_l_email", "mailto:info@quellwerk.example", true},
+    {"InfoHomepage", gezeigt<Zeitfuchs_Info_Form>, "i_l_homepage", "http://quellwerk.example/", true},
+    {"ProdukteHomepage", gezeigt<Zeitfuchs_Produkte_Form>, "i_l_homepage", "http://quellwerk.example/", true},
+    {"Programm1", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt1down",
+     "http://quellwerk.example/download/notizdachs_setup.exe", false},
+    {"Programm2", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt2down",
+     "http://quellwerk.example/download/kassenmeise_setup.exe", false},
+    {"Programm3", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt3down",
+     "http://quellwerk.example/download/adressbiber_setup.exe", false},
 };
 
 class VerweisTest : public ::testing::TestWithParam<Verweisfall> {
