@@ -6,9 +6,9 @@
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
 #include "haupt_form/versatzmeldung.h"
-#include "oberflaeche/steuerelemente/optionsfeld.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 
+#include <QRadioButton>
 #include <cmath>
 #include <functional>
 

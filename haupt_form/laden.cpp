@@ -11,7 +11,7 @@
 #include "oberflaeche/steuerelemente/textfeld.h"
 
 Zeitfuchs_Haupt_Form::Zeitfuchs_Haupt_Form()
-    : Fenster(nullptr, QStringLiteral("Zeitfuchs_Haupt_Form"), "Quellwerk ---> Zeitfuchs", Rand::fest)
+    : Fenster(nullptr, QStringLiteral("Zeitfuchs_Haupt_Form"), "Quellwerk ---> Zeitfuchs")
 {
     steuerelemente_anlegen();
     ereignisse_verbinden();

@@ -10,7 +10,7 @@
 #include "oberflaeche/grundlagen/farben.h"
 #include "oberflaeche/steuerelemente/linie.h"
 #include "oberflaeche/grundlagen/namen.h"
-#include "oberflaeche/steuerelemente/optionsfeld.h"
+#include "oberflaeche/menue_tasten/menuetasten.h"
 #include "oberflaeche/steuerelemente/rahmen.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
@@ -18,6 +18,8 @@
 #include "oberflaeche/steuerelemente/textfeld.h"
 
 #include <QMenuBar>
+#include <QRadioButton>
+#include <utility>
 
 using A = Bezeichnung::Ausrichtung;
 
@@ -35,11 +37,11 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
     setFont(schrift("Courier", 9.75));
     innen()->setFont(sans_serif());
 
-    k_Frame1 = new Rahmen(innen(), QStringLiteral("k_Frame1"), {90, 45, 3840, 4380});
-    k_frame6 = new Rahmen(innen(), QStringLiteral("k_frame6"), {4050, 45, 2310, 1095});
-    k_frame5 = new Rahmen(innen(), QStringLiteral("k_frame5"), {4050, 1170, 2325, 2190});
-    k_frame4 = new Rahmen(innen(), QStringLiteral("k_frame4"), {4050, 3420, 2325, 990});
-    k_frame3 = new Rahmen(innen(), QStringLiteral("k_frame3"), {90, 4950, 6285, 885});
+    k_Frame1 = rahmen(innen(), QStringLiteral("k_Frame1"), {90, 45, 3840, 4380});
+    k_frame6 = rahmen(innen(), QStringLiteral("k_frame6"), {4050, 45, 2310, 1095});
+    k_frame5 = rahmen(innen(), QStringLiteral("k_frame5"), {4050, 1170, 2325, 2190});
+    k_frame4 = rahmen(innen(), QStringLiteral("k_frame4"), {4050, 3420, 2325, 990});
+    k_frame3 = rahmen(innen(), QStringLiteral("k_frame3"), {90, 4950, 6285, 885});
 
     kalenderrahmen_anlegen();
     direkteingabe_anlegen();
@@ -48,6 +50,14 @@ void Zeitfuchs_Haupt_Form::steuerelemente_anlegen()
     wochentagssuche_anlegen();
     knopfleiste_anlegen();
     menue_anlegen();
+
+    // What "Mehr >>" adds: the right-hand column, its two buttons, and the
+    // controls of the weekday search, whose frame shows its top edge also in
+    // the compact window. Taken before the screen reader's hidden captions
+    // join the frame.
+    QList<QWidget*> erweiterung{k_frame6, k_frame5, k_frame4, k_c_weniger, k_c_info};
+    erweiterung += k_frame3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    setze_erweiterung(std::move(erweiterung));
     vorlesetexte_setzen();
 
     // The grid and the drop fields take their places where the layout has them.
@@ -68,7 +78,7 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
     k_l_datum_anzeige->setze_rahmen(true);
     k_l_datum_anzeige->setFont(sans_serif(12, true));
 
-    k_frame2 = new Rahmen(k_Frame1, QStringLiteral("k_frame2"), {135, 585, 3570, 510});
+    k_frame2 = rahmen(k_Frame1, QStringLiteral("k_frame2"), {135, 585, 3570, 510});
     k_frame2->setFont(sans_serif(8.25, true));
     const char* kopf[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int i = 0; i < 7; ++i) {
@@ -150,9 +160,9 @@ void Zeitfuchs_Haupt_Form::tagesabstand_anlegen()
 void Zeitfuchs_Haupt_Form::datumsversatz_anlegen()
 {
     k_l_bez1[5] = new Bezeichnung(k_frame4, nummeriert("k_l_bez1", 5), "Datum in", {90, 225, 795, 240});
-    k_o_in = new Optionsfeld(k_frame4, QStringLiteral("k_o_in"), "", {855, 225, 195, 195});
+    k_o_in = platziert(new QRadioButton(k_frame4), QStringLiteral("k_o_in"), {855, 225, 195, 195});
     k_l_bez1[6] = new Bezeichnung(k_frame4, nummeriert("k_l_bez1", 6), "oder vor", {1215, 225, 675, 255});
-    k_o_vor = new Optionsfeld(k_frame4, QStringLiteral("k_o_vor"), "", {1935, 225, 195, 195});
+    k_o_vor = platziert(new QRadioButton(k_frame4), QStringLiteral("k_o_vor"), {1935, 225, 195, 195});
     k_t_in_vor = new Textfeld(k_frame4, QStringLiteral("k_t_in_vor"), 6, {90, 540, 675, 315});
     k_l_bez1[7] = new Bezeichnung(k_frame4, nummeriert("k_l_bez1", 7), "Tagen", {855, 585, 600, 255});
     k_c_zeigen2 = new Schaltflaeche(k_frame4, QStringLiteral("k_c_zeigen2"), "Zeigen", {1485, 540, 720, 360});
@@ -161,9 +171,9 @@ void Zeitfuchs_Haupt_Form::datumsversatz_anlegen()
 void Zeitfuchs_Haupt_Form::wochentagssuche_anlegen()
 {
     k_l_bez1[8] = new Bezeichnung(k_frame3, nummeriert("k_l_bez1", 8), "nächstes", {135, 180, 765, 195});
-    k_o_nächstes = new Optionsfeld(k_frame3, QStringLiteral("k_o_nächstes"), "Option1", {990, 180, 195, 195});
+    k_o_nächstes = platziert(new QRadioButton(QStringLiteral("Option1"), k_frame3), QStringLiteral("k_o_nächstes"), {990, 180, 195, 195});
     k_l_bez1[9] = new Bezeichnung(k_frame3, nummeriert("k_l_bez1", 9), "oder letztes", {1395, 195, 960, 195});
-    k_o_letztes = new Optionsfeld(k_frame3, QStringLiteral("k_o_letztes"), "Option1", {2565, 180, 195, 195});
+    k_o_letztes = platziert(new QRadioButton(QStringLiteral("Option1"), k_frame3), QStringLiteral("k_o_letztes"), {2565, 180, 195, 195});
     k_l_bez1[10] =
         new Bezeichnung(k_frame3, nummeriert("k_l_bez1", 10), "Datum, an dem der", {3060, 180, 1440, 195});
     k_k_ausw_tag = new Auswahlliste(k_frame3, QStringLiteral("k_k_ausw_tag"), {135, 480, 660, 315});
@@ -189,10 +199,11 @@ void Zeitfuchs_Haupt_Form::menue_anlegen()
 {
     // The narrow compact window must still show all three titles on the bar.
     menuBar()->setFont(sans_serif());
-    mnu_datei = menue(QStringLiteral("mnu_datei"), "Datei");
+    auto* menues = new Menuetasten(this);
+    mnu_datei = menues->menue(QStringLiteral("mnu_datei"), "Datei");
     // The menu items do what the buttons "Ende" and "Info" do.
-    mnu_ende = menueeintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { k_c_abbruch_Click(); });
-    mnu_info = menueleisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { k_c_info_Click(); });
+    mnu_ende = menues->eintrag(mnu_datei, QStringLiteral("mnu_ende"), "Beenden", [this] { k_c_abbruch_Click(); });
+    mnu_info = menues->leisteneintrag(QStringLiteral("mnu_info"), "Info und Kontakt", [this] { k_c_info_Click(); });
     mnu_produkte =
-        menueleisteneintrag(QStringLiteral("mnu_produkte"), "weitere Produkte", [this] { mnu_produkte_Click(); });
+        menues->leisteneintrag(QStringLiteral("mnu_produkte"), "weitere Produkte", [this] { mnu_produkte_Click(); });
 }

@@ -11,12 +11,12 @@
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
-#include "oberflaeche/steuerelemente/optionsfeld.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/grundlagen/text.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 #include "oberflaeche/vorlesen/vorlesen.h"
 
+#include <QRadioButton>
 #include <algorithm>
 
 void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()

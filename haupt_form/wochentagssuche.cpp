@@ -6,7 +6,8 @@
 #include "haupt_form/wochentag_finden.h"
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/grundlagen/dienste.h"
-#include "oberflaeche/steuerelemente/optionsfeld.h"
+
+#include <QRadioButton>
 
 namespace {
 

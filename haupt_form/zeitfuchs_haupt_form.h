@@ -14,12 +14,12 @@ class Auswahlliste;
 class Bezeichnung;
 class Bildlaufleiste;
 class Linie;
-class Optionsfeld;
-class Rahmen;
 class Schaltflaeche;
 class Textfeld;
 class QAction;
+class QFrame;
 class QMenu;
+class QRadioButton;
 
 // The calendar window: one month as a grid with week numbers and headline,
 // and around it the tools that move the current date.
@@ -143,12 +143,12 @@ private:
 
     Zustand z;
 
-    Rahmen* k_Frame1 = nullptr;
-    Rahmen* k_frame2 = nullptr;
-    Rahmen* k_frame3 = nullptr;
-    Rahmen* k_frame4 = nullptr;
-    Rahmen* k_frame5 = nullptr;
-    Rahmen* k_frame6 = nullptr;
+    QFrame* k_Frame1 = nullptr;
+    QFrame* k_frame2 = nullptr;
+    QFrame* k_frame3 = nullptr;
+    QFrame* k_frame4 = nullptr;
+    QFrame* k_frame5 = nullptr;
+    QFrame* k_frame6 = nullptr;
     Rasterrahmen* k_frame7 = nullptr;
 
     Bezeichnung* k_l_datum_anzeige = nullptr;
@@ -170,13 +170,13 @@ private:
     Ablagefeld* k_l_datdiff_2 = nullptr;
     Bezeichnung* k_l_datdiff = nullptr;
 
-    Optionsfeld* k_o_in = nullptr;
-    Optionsfeld* k_o_vor = nullptr;
+    QRadioButton* k_o_in = nullptr;
+    QRadioButton* k_o_vor = nullptr;
     Textfeld* k_t_in_vor = nullptr;
     Schaltflaeche* k_c_zeigen2 = nullptr;
 
-    Optionsfeld* k_o_nächstes = nullptr;
-    Optionsfeld* k_o_letztes = nullptr;
+    QRadioButton* k_o_nächstes = nullptr;
+    QRadioButton* k_o_letztes = nullptr;
     Auswahlliste* k_k_ausw_tag = nullptr;
     Auswahlliste* k_k_ausw_monat = nullptr;
     Auswahlliste* k_k_ausw_wotag = nullptr;

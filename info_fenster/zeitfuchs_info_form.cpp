@@ -5,7 +5,6 @@
 #include "oberflaeche/steuerelemente/verweis.h"
 #include "info_fenster/zeitfuchs_modul.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
-#include "oberflaeche/steuerelemente/bild.h"
 #include "oberflaeche/grundlagen/farben.h"
 #include "oberflaeche/steuerelemente/linie.h"
 #include "oberflaeche/grundlagen/namen.h"
@@ -13,12 +12,12 @@
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/grundlagen/schrift.h"
 
+#include <QLabel>
 #include <string>
 
 Zeitfuchs_Info_Form::Zeitfuchs_Info_Form(QWidget* eigentuemer)
-    : Fenster(eigentuemer, QStringLiteral("Zeitfuchs_Info_Form"), "Info zum Programm", Rand::dialog)
+    : Dialog(eigentuemer, QStringLiteral("Zeitfuchs_Info_Form"), "Info zum Programm", {5820, 6750})
 {
-    setze_innengroesse({5820, 6750});
     steuerelemente_anlegen();
 
     Info_c_ok->beim_klicken([this] { Info_c_ok_Click(); });
@@ -28,7 +27,7 @@ Zeitfuchs_Info_Form::Zeitfuchs_Info_Form(QWidget* eigentuemer)
 
 void Zeitfuchs_Info_Form::steuerelemente_anlegen()
 {
-    auto* Frame1 = new Rahmen(innen(), QStringLiteral("Frame1"), {45, 45, 5730, 6675});
+    auto* Frame1 = rahmen(this, QStringLiteral("Frame1"), {45, 45, 5730, 6675});
     // The labels' size; the button keeps the window's smaller one.
     Frame1->setFont(sans_serif(9.75));
     const auto Label1 = [Frame1](int index, std::string_view text, const Ort& ort) {
@@ -44,7 +43,11 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
     Line1(0, 855);
 
     Label1(10, hersteller::kurzname, {675, 1125, 1230, 285});
-    new Bild(Frame1, QStringLiteral("Picture1"), bilder::logo(), {3690, 990, 1575, 870});
+    const QPixmap logo = bilder::logo();
+    auto* Picture1 = platziert(new QLabel(Frame1), QStringLiteral("Picture1"), {3690, 990, 1575, 870});
+    Picture1->setPixmap(logo);
+    // The picture box takes the size of its image.
+    Picture1->resize(logo.size());
     Label1(11, hersteller::name, {675, 1575, 2490, 285});
     Line1(3, 2025);
 
@@ -66,8 +69,6 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
 
     Info_c_ok = new Schaltflaeche(Frame1, QStringLiteral("Info_c_ok"), "OK", {2250, 6255, 1185, 330});
     Info_c_ok->setFont(sans_serif());
-    // Esc closes the window the way OK does.
-    setze_abbruchknopf(Info_c_ok);
     // OK has the focus as the window opens; the links follow it.
     Info_c_ok->setFocus();
     setTabOrder(Info_c_ok, i_l_email);
@@ -76,7 +77,7 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
 
 void Zeitfuchs_Info_Form::Info_c_ok_Click()
 {
-    close();
+    accept();
 }
 
 void Zeitfuchs_Info_Form::i_l_email_Click()

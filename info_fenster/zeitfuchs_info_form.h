@@ -1,13 +1,13 @@
 #pragma once
 
-#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/fenster/dialog.h"
 
 class Bezeichnung;
 class Schaltflaeche;
 
 // The about window: the maker, and how to reach them by post, telephone,
 // e-mail and web.
-class Zeitfuchs_Info_Form : public Fenster {
+class Zeitfuchs_Info_Form : public Dialog {
     Q_OBJECT
 
 public:

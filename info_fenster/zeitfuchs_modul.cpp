@@ -6,7 +6,7 @@ namespace Zeitfuchs_Modul {
 
 std::string fehlertext;
 
-void shell_oeffnen(const Fenster& /*fenster*/, std::string_view adresse)
+void shell_oeffnen(const QWidget& /*fenster*/, std::string_view adresse)
 {
     dienste().adresse_oeffnen(adresse);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-class Fenster;
+class QWidget;
 
 // What the information windows share.
 namespace Zeitfuchs_Modul {
@@ -15,6 +15,6 @@ extern std::string fehlertext;
 // directory, made from `fenster`. Nothing of it but the address reaches the
 // desktop: QDesktopServices has no owner window and no show command. Whether
 // the desktop could open the address is not examined.
-void shell_oeffnen(const Fenster& fenster, std::string_view adresse);
+void shell_oeffnen(const QWidget& fenster, std::string_view adresse);
 
 }  // namespace Zeitfuchs_Modul

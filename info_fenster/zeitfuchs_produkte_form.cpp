@@ -43,12 +43,11 @@ QString verbunden(std::initializer_list<std::u16string_view> stuecke)
 }  // namespace
 
 Zeitfuchs_Produkte_Form::Zeitfuchs_Produkte_Form(QWidget* eigentuemer)
-    : Fenster(eigentuemer,
-              QStringLiteral("Zeitfuchs_Produkte_Form"),
-              "Weitere " + std::string(hersteller::kurzname) + " Produkte",
-              Rand::dialog)
+    : Dialog(eigentuemer,
+             QStringLiteral("Zeitfuchs_Produkte_Form"),
+             "Weitere " + std::string(hersteller::kurzname) + " Produkte",
+             {9300, 6450})
 {
-    setze_innengroesse({9300, 6450});
     steuerelemente_anlegen();
     ereignisse_verbinden();
     Form_Load();
@@ -56,7 +55,7 @@ Zeitfuchs_Produkte_Form::Zeitfuchs_Produkte_Form(QWidget* eigentuemer)
 
 void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
 {
-    auto* Frame1 = new Rahmen(innen(), QStringLiteral("Frame1"), {45, 0, 9195, 6405});
+    auto* Frame1 = rahmen(this, QStringLiteral("Frame1"), {45, 0, 9195, 6405});
     Frame1->setFont(sans_serif(9.75));
     const auto Label1 = [Frame1](int index, std::string_view text, const Ort& ort) {
         new Bezeichnung(Frame1, nummeriert("Label1", index), text, ort);
@@ -91,8 +90,6 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
     new Linie(Frame1, nummeriert("Line1", 1), 9045, 5850, 135, 5850);
     Info_c_ok = new Schaltflaeche(Frame1, QStringLiteral("Info_c_ok"), "OK", {3960, 5940, 1365, 375});
     Info_c_ok->setFont(sans_serif(9.75, true));
-    // Esc closes the window the way OK does.
-    setze_abbruchknopf(Info_c_ok);
     // The links follow the other tab stops, which keep the focus as the
     // window opens.
     setTabOrder(Info_c_ok, i_l_homepage);
@@ -127,7 +124,7 @@ void Zeitfuchs_Produkte_Form::Form_Load()
 
 void Zeitfuchs_Produkte_Form::Info_c_ok_Click()
 {
-    bewacht(Zeitfuchs_Modul::fehlertext, [this] { close(); });
+    bewacht(Zeitfuchs_Modul::fehlertext, [this] { accept(); });
 }
 
 void Zeitfuchs_Produkte_Form::i_l_homepage_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/fenster/dialog.h"
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,7 @@ class Textbereich;
 
 // The maker's other programs: for each a title, a description and a link to
 // its installer.
-class Zeitfuchs_Produkte_Form : public Fenster {
+class Zeitfuchs_Produkte_Form : public Dialog {
     Q_OBJECT
 
 public:

@@ -1,40 +1,56 @@
-// The window itself: its kind of border, its size, and showing it, also modally.
+// The main window: its border, its size, showing it, and its Enter and Esc.
 #include "oberflaeche/fenster/fenster.h"
 
-#include "oberflaeche/fenster/kompakter_rand.h"
-#include "oberflaeche/grundlagen/masse.h"
 #include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/steuerelemente/schaltflaeche.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLayout>
-#include <QScreen>
+#include <utility>
 
 namespace {
 
 constexpr int randbreite = 90;
 constexpr int titel_und_menuehoehe = 625;
 
-Qt::WindowFlags fensterart(Fenster::Rand rand)
+// Enter on either key, also with Shift, Ctrl or Alt held: a control that needs
+// such a combination has taken the key before its window sees it.
+bool ist_eingabe(const QKeyEvent& ereignis)
 {
-    const Qt::WindowFlags gemeinsam =
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (rand == Fenster::Rand::fest)
-        return Qt::Window | gemeinsam | Qt::WindowMinimizeButtonHint;
-    return Qt::Dialog | gemeinsam;
+    const Qt::KeyboardModifiers erlaubt =
+        Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    const bool taste = ereignis.key() == Qt::Key_Return || ereignis.key() == Qt::Key_Enter;
+    return taste && (ereignis.modifiers() & ~erlaubt) == Qt::NoModifier;
+}
+
+// Qt hands the focus on itself only while the window is active: from the
+// control that had it, it goes on to the next one in the tab order of
+// `fenster` that can still take it.
+void fokus_weitergeben(QWidget* fenster, QWidget* bisheriger_fokus)
+{
+    if (bisheriger_fokus == nullptr || bisheriger_fokus->isVisibleTo(fenster))
+        return;
+    for (QWidget* w = bisheriger_fokus->nextInFocusChain(); w != bisheriger_fokus; w = w->nextInFocusChain())
+        if (w->window() == fenster && w->isVisibleTo(fenster) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 }  // namespace
 
-Fenster::Fenster(QWidget* eigentuemer, const QString& name, std::string_view titel, Rand rand)
-    : QMainWindow(eigentuemer, fensterart(rand)), innen_(new QWidget(this))
+Fenster::Fenster(QWidget* eigentuemer, const QString& name, std::string_view titel)
+    : QMainWindow(eigentuemer, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                   Qt::WindowMinimizeButtonHint),
+      innen_(new QWidget(this))
 {
     setObjectName(name);
     setWindowTitle(qt_text(titel));
     innen_->setObjectName(name + QStringLiteral("_innen"));
     setCentralWidget(innen_);
-    if (rand == Rand::fest)
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Fenster::setze_aussengroesse(Groesse aussen)
@@ -47,11 +63,17 @@ void Fenster::setze_innengroesse(Groesse innen)
     const QRect flaeche(0, 0, twips_zu_px(innen.breite), twips_zu_px(innen.hoehe));
     QWidget* fokus = focusWidget();
     innen_->setFixedSize(flaeche.size());
-    kompakter_rand::ziehen(innen_, flaeche);
-    kompakter_rand::fokus_weitergeben(this, fokus);
+    for (QWidget* teil : std::as_const(erweiterung_))
+        teil->setVisible(flaeche.contains(QRect(teil->mapTo(innen_, QPoint(0, 0)), teil->size())));
+    fokus_weitergeben(this, fokus);
     // A window not yet shown takes its size when `zeigen` shows it.
     if (isVisible())
         adjustSize();
+}
+
+void Fenster::setze_erweiterung(QList<QWidget*> teile)
+{
+    erweiterung_ = std::move(teile);
 }
 
 void Fenster::beim_aktivieren(Handler handler)
@@ -68,8 +90,7 @@ void Fenster::aktivieren()
 void Fenster::zeigen()
 {
     adjustSize();
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    in_die_mitte(*this);
     show();
     if (!gezeigt_) {
         gezeigt_ = true;
@@ -77,20 +98,27 @@ void Fenster::zeigen()
     }
 }
 
-void Fenster::modal_zeigen()
+void Fenster::setze_standardknopf(Schaltflaeche* knopf)
 {
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    modale_schleife_ = &schleife;
-    zeigen();
-    if (isVisible())
-        schleife.exec(QEventLoop::DialogExec);
-    modale_schleife_ = nullptr;
+    standardknopf_ = knopf;
+    knopf->setDefault(true);
 }
 
-void Fenster::closeEvent(QCloseEvent* ereignis)
+void Fenster::setze_abbruchknopf(Schaltflaeche* knopf)
 {
-    QMainWindow::closeEvent(ereignis);
-    if (modale_schleife_ != nullptr)
-        modale_schleife_->quit();
+    abbruchknopf_ = knopf;
+}
+
+void Fenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    // A focused button has taken Enter itself before it gets here.
+    if (ist_eingabe(*ereignis) && standardknopf_ != nullptr && standardknopf_->isVisible()) {
+        standardknopf_->click();
+        return;
+    }
+    if (ereignis->key() == Qt::Key_Escape && abbruchknopf_ != nullptr && abbruchknopf_->isVisible()) {
+        abbruchknopf_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(ereignis);
 }

@@ -29,21 +29,17 @@ void bewacht(std::string& fehlertext, const Handler& schritte)
         schritte();
     } catch (const Fehler& fehler) {
         fehler_melden(fehler, fehlertext);
+    } catch (const std::exception& fehler) {
+        fehler_melden(Fehler(0, fehler.what()), fehlertext);
     }
 }
 
 void ereignis_ausfuehren(const Handler& handler)
 {
-    static std::string fehlertext;
     static int tiefe = 0;
     ++tiefe;
-    try {
-        handler();
-    } catch (const Fehler& fehler) {
-        fehler_melden(fehler, fehlertext);
-    } catch (const std::exception& fehler) {
-        fehler_melden(Fehler(0, fehler.what()), fehlertext);
-    }
+    std::string unbeachtet;
+    bewacht(unbeachtet, handler);
     // An event nested in another, as a Change raised by a handler's set,
     // reports with the outermost one.
     if (--tiefe == 0 && abschluss_der_ereignisse())

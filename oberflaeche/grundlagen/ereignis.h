@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <string>
+#include <utility>
 
 class Fehler;
 
@@ -11,13 +13,23 @@ using Handler = std::function<void()>;
 // a sign position, in a plain box. The text is kept in `fehlertext`.
 void fehler_melden(const Fehler& fehler, std::string& fehlertext);
 
-// A guarded handler: the first failure skips the remaining steps and is
-// reported with `fehler_melden`.
+// The one guard of the program: the first failure skips the remaining steps
+// and is reported with `fehler_melden`. A failure of another kind than
+// `Fehler` is reported the same way, with the number 0.
 void bewacht(std::string& fehlertext, const Handler& schritte);
 
-// Every event reaches a handler through here, so that a failure that leaves an
-// unguarded handler is reported instead of ending the program.
+// Every event reaches a handler through here, guarded, so that a failure that
+// leaves an unguarded handler is reported instead of ending the program; no
+// one reads its text afterwards, so none is kept.
 void ereignis_ausfuehren(const Handler& handler);
+
+// Hangs `handler` on the signal `signal` of `sender`: each emission runs it as
+// an event. A control takes any number of handlers this way, as Qt's signals do.
+template <class Sender, class Signal>
+void bei_signal(Sender* sender, Signal signal, Handler handler)
+{
+    QObject::connect(sender, signal, sender, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+}
 
 // Runs `abschluss` at the end of each outermost event, once its handlers have
 // run: the screen reader hears there what the event changed.

@@ -1,13 +1,17 @@
 // F10 and Esc on a window's menu bar, and the focus that goes back from it.
 #include "oberflaeche/menue_tasten/menuetasten.h"
 
+#include "oberflaeche/grundlagen/text.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <algorithm>
+#include <utility>
 
 Menuetasten::Menuetasten(QMainWindow* fenster) : QObject(fenster), fenster_(fenster)
 {
@@ -16,6 +20,34 @@ Menuetasten::Menuetasten(QMainWindow* fenster) : QObject(fenster), fenster_(fens
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { fokus_merken(neu); });
     fokus_merken(fenster->focusWidget());
     fenster->menuBar()->installEventFilter(this);
+}
+
+QMenu* Menuetasten::menue(const QString& name, std::string_view titel)
+{
+    QMenu* m = fenster_->menuBar()->addMenu(qt_text(titel));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QAction* Menuetasten::eintrag(QMenu* menue, const QString& name, std::string_view titel, Handler handler)
+{
+    return verbinden(menue->addAction(qt_text(titel)), name, std::move(handler));
+}
+
+QAction* Menuetasten::leisteneintrag(const QString& name, std::string_view titel, Handler handler)
+{
+    return verbinden(fenster_->menuBar()->addAction(qt_text(titel)), name, std::move(handler));
+}
+
+QAction* Menuetasten::verbinden(QAction* eintrag, const QString& name, Handler handler)
+{
+    eintrag->setObjectName(name);
+    connect(eintrag, &QAction::triggered, this, [this, h = std::move(handler)] {
+        ereignis_ausfuehren(h);
+        fokus_zurueckgeben();
+    });
+    return eintrag;
 }
 
 void Menuetasten::fokus_merken(QWidget* neu)

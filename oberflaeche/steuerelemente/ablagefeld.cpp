@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 
@@ -17,28 +18,40 @@ Ablagefeld::Ablagefeld(QWidget* eltern, const QString& name, std::string_view te
 
 void Ablagefeld::bei_leertaste(Handler handler)
 {
-    leertaste_ = std::move(handler);
+    bei_signal(this, &Ablagefeld::leertaste, std::move(handler));
 }
 
 void Ablagefeld::beim_einfuegen(Handler handler)
 {
-    eingefuegt_ = std::move(handler);
+    bei_signal(this, &Ablagefeld::eingefuegt, std::move(handler));
 }
 
 void Ablagefeld::beim_text_ablegen(TextHandler handler)
 {
-    text_abgelegt_ = std::move(handler);
+    connect(this, &Ablagefeld::text_abgelegt, this, [h = std::move(handler)](const std::string& text) {
+        ereignis_ausfuehren([&] { h(text); });
+    });
     setAcceptDrops(true);
+}
+
+bool Ablagefeld::behandelt(void (Ablagefeld::*signal)()) const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(signal));
+}
+
+bool Ablagefeld::text_wird_abgelegt() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Ablagefeld::text_abgelegt));
 }
 
 void Ablagefeld::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (ereignis->matches(QKeySequence::Paste) && eingefuegt_) {
-        ereignis_ausfuehren(eingefuegt_);
+    if (ereignis->matches(QKeySequence::Paste) && behandelt(&Ablagefeld::eingefuegt)) {
+        emit eingefuegt();
         return;
     }
-    if (ereignis->key() == Qt::Key_Space && ereignis->modifiers() == Qt::NoModifier && leertaste_) {
-        ereignis_ausfuehren(leertaste_);
+    if (ereignis->key() == Qt::Key_Space && ereignis->modifiers() == Qt::NoModifier && behandelt(&Ablagefeld::leertaste)) {
+        emit leertaste();
         return;
     }
     // Enter and Esc go on to the window.
@@ -58,7 +71,7 @@ void Ablagefeld::paintEvent(QPaintEvent* ereignis)
 // text of this or another program.
 void Ablagefeld::dragEnterEvent(QDragEnterEvent* ereignis)
 {
-    if (text_abgelegt_ && ereignis->mimeData()->hasText())
+    if (text_wird_abgelegt() && ereignis->mimeData()->hasText())
         ereignis->acceptProposedAction();
     else
         Bezeichnung::dragEnterEvent(ereignis);
@@ -66,11 +79,10 @@ void Ablagefeld::dragEnterEvent(QDragEnterEvent* ereignis)
 
 void Ablagefeld::dropEvent(QDropEvent* ereignis)
 {
-    if (!text_abgelegt_ || !ereignis->mimeData()->hasText()) {
+    if (!text_wird_abgelegt() || !ereignis->mimeData()->hasText()) {
         Bezeichnung::dropEvent(ereignis);
         return;
     }
     ereignis->acceptProposedAction();
-    const std::string text = std_text(ereignis->mimeData()->text());
-    ereignis_ausfuehren([this, &text] { text_abgelegt_(text); });
+    emit text_abgelegt(std_text(ereignis->mimeData()->text()));
 }

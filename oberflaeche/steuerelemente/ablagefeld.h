@@ -23,6 +23,11 @@ public:
     // A plain text dropped on the field, from this program or another.
     void beim_text_ablegen(TextHandler handler);
 
+signals:
+    void leertaste();
+    void eingefuegt();
+    void text_abgelegt(const std::string& text);
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
@@ -30,7 +35,6 @@ protected:
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
-    Handler leertaste_;
-    Handler eingefuegt_;
-    TextHandler text_abgelegt_;
+    bool behandelt(void (Ablagefeld::*signal)()) const;
+    bool text_wird_abgelegt() const;
 };

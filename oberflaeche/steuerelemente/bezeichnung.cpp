@@ -7,6 +7,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -95,17 +96,17 @@ void Bezeichnung::setze_ausgewaehlt(bool ausgewaehlt)
 
 void Bezeichnung::beim_druecken(Handler handler)
 {
-    gedrueckt_ = std::move(handler);
+    bei_signal(this, &Bezeichnung::gedrueckt, std::move(handler));
 }
 
 void Bezeichnung::beim_doppelklick(Handler handler)
 {
-    doppelklick_ = std::move(handler);
+    bei_signal(this, &Bezeichnung::doppelgeklickt, std::move(handler));
 }
 
 void Bezeichnung::beim_klicken(Handler handler)
 {
-    geklickt_ = std::move(handler);
+    bei_signal(this, &Bezeichnung::geklickt, std::move(handler));
 }
 
 void Bezeichnung::setze_ziehsymbol(const QPixmap& symbol)
@@ -120,22 +121,20 @@ void Bezeichnung::ziehen_beginnen()
 
 void Bezeichnung::beim_ablegen(Handler handler)
 {
-    abgelegt_ = std::move(handler);
+    bei_signal(this, &Bezeichnung::abgelegt, std::move(handler));
     setAcceptDrops(true);
 }
 
 void Bezeichnung::ablegen()
 {
-    if (abgelegt_)
-        ereignis_ausfuehren(abgelegt_);
+    emit abgelegt();
 }
 
 void Bezeichnung::mousePressEvent(QMouseEvent* ereignis)
 {
     ziehen_vorgemerkt_ = false;
     druckpunkt_ = ereignis->position().toPoint();
-    if (gedrueckt_)
-        ereignis_ausfuehren(gedrueckt_);
+    emit gedrueckt();
     ereignis->accept();
 }
 
@@ -166,23 +165,21 @@ void Bezeichnung::mouseReleaseEvent(QMouseEvent* ereignis)
 
 void Bezeichnung::klicken()
 {
-    if (geklickt_)
-        ereignis_ausfuehren(geklickt_);
+    emit geklickt();
 }
 
 void Bezeichnung::mouseDoubleClickEvent(QMouseEvent* ereignis)
 {
     // The second press of a double-click raises only DblClick.
     ereignis->accept();
-    if (doppelklick_)
-        ereignis_ausfuehren(doppelklick_);
+    emit doppelgeklickt();
 }
 
 void Bezeichnung::dragEnterEvent(QDragEnterEvent* ereignis)
 {
     // Only labels of this program: a drop reads what the press of the drag
     // left behind, which another process knows nothing of.
-    if (abgelegt_ && ereignis->source() != nullptr && ereignis->mimeData()->hasFormat(ziehformat))
+    if (isSignalConnected(QMetaMethod::fromSignal(&Bezeichnung::abgelegt)) && ereignis->source() != nullptr && ereignis->mimeData()->hasFormat(ziehformat))
         ereignis->acceptProposedAction();
 }
 

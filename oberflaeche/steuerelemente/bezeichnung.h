@@ -38,6 +38,10 @@ signals:
     // The caption changed; a label with a name of its own, which Qt does not
     // report then, has it told from here.
     void text_geaendert();
+    void gedrueckt();
+    void doppelgeklickt();
+    void geklickt();
+    void abgelegt();
 
 public:
     // MouseDown of any button, DblClick, and Click of the left button.
@@ -66,10 +70,6 @@ protected:
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
-    Handler gedrueckt_;
-    Handler doppelklick_;
-    Handler geklickt_;
-    Handler abgelegt_;
     QPixmap ziehsymbol_;
     bool ausgewaehlt_ = false;
     bool ziehen_vorgemerkt_ = false;

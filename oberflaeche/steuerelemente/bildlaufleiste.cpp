@@ -23,7 +23,7 @@ void Bildlaufleiste::setze_wert(int wert)
 void Bildlaufleiste::bei_aenderung(Handler handler)
 {
     // valueChanged is emitted synchronously and only when the value differs.
-    connect(this, &QAbstractSlider::valueChanged, this, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    bei_signal(this, &QAbstractSlider::valueChanged, std::move(handler));
 }
 
 void Bildlaufleiste::keyPressEvent(QKeyEvent* ereignis)

@@ -4,10 +4,11 @@
 
 #include <QFrame>
 
-// A frame without caption: an etched border that groups controls.
-class Rahmen : public QFrame {
-    Q_OBJECT
-
-public:
-    Rahmen(QWidget* eltern, const QString& name, const Ort& ort);
-};
+// A frame without caption: an etched border that groups controls. A screen
+// reader hears it as a group (vorlesen/zugaenge.cpp).
+inline QFrame* rahmen(QWidget* eltern, const QString& name, const Ort& ort)
+{
+    auto* r = platziert(new QFrame(eltern), name, ort);
+    r->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return r;
+}

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -42,14 +43,18 @@ constexpr int meldeabstand_ms = 150;
 }  // namespace
 
 Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
-    : Rahmen(eltern, name, ort)
+    : QFrame(eltern)
 {
+    platziert(this, name, ort);
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void Rasterrahmen::beim_schritt(SchrittHandler handler)
 {
-    schritt_ = std::move(handler);
+    connect(this, &Rasterrahmen::schritt, this, [h = std::move(handler)](Schritt richtung) {
+        ereignis_ausfuehren([&] { h(richtung); });
+    });
 }
 
 // A screen reader reads the grid through the frame's list. The controls
@@ -94,13 +99,13 @@ void Rasterrahmen::setze_aktuelles(QWidget* steuerelement)
 
 void Rasterrahmen::focusInEvent(QFocusEvent* ereignis)
 {
-    Rahmen::focusInEvent(ereignis);
+    QFrame::focusInEvent(ereignis);
     fokus_melden();
 }
 
 void Rasterrahmen::focusOutEvent(QFocusEvent* ereignis)
 {
-    Rahmen::focusOutEvent(ereignis);
+    QFrame::focusOutEvent(ereignis);
     gemeldet_.clear();
 }
 
@@ -134,20 +139,20 @@ void Rasterrahmen::aktuelles_melden()
 
 void Rasterrahmen::keyPressEvent(QKeyEvent* ereignis)
 {
-    const std::optional<Schritt> schritt = schritt_fuer(*ereignis);
-    if (!schritt || !schritt_) {
+    const std::optional<Schritt> richtung = schritt_fuer(*ereignis);
+    if (!richtung || !isSignalConnected(QMetaMethod::fromSignal(&Rasterrahmen::schritt))) {
         // Enter and Esc go on to the window.
-        Rahmen::keyPressEvent(ereignis);
+        QFrame::keyPressEvent(ereignis);
         return;
     }
-    ereignis_ausfuehren([this, s = *schritt] { schritt_(s); });
+    emit schritt(*richtung);
 }
 
 // Drawn in the gap around the current control, which its neighbours leave
 // free. Qt repaints the frame when it gains or loses the focus.
 void Rasterrahmen::paintEvent(QPaintEvent* ereignis)
 {
-    Rahmen::paintEvent(ereignis);
+    QFrame::paintEvent(ereignis);
     if (hasFocus() && aktuelles_ != nullptr) {
         QPainter maler(this);
         fokusrahmen_zeichnen(maler, aktuelles_->geometry().adjusted(-2, -2, 2, 2));

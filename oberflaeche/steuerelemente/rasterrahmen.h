@@ -1,6 +1,9 @@
 #pragma once
 
-#include "oberflaeche/steuerelemente/rahmen.h"
+#include "oberflaeche/grundlagen/ereignis.h"
+#include "oberflaeche/grundlagen/masse.h"
+
+#include <QFrame>
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -11,7 +14,7 @@
 // shows the focus around the control that the window names as current.
 // Over accessibility the frame is a list of the cells that hold a day, and
 // the current one is its focused item.
-class Rasterrahmen : public Rahmen {
+class Rasterrahmen : public QFrame {
     Q_OBJECT
 
 public:
@@ -35,6 +38,9 @@ public:
     void setze_aktuelles(QWidget* steuerelement);
     QWidget* aktuelles() const { return aktuelles_; }
 
+signals:
+    void schritt(Schritt richtung);
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
@@ -45,7 +51,6 @@ private:
     void fokus_melden();
     void aktuelles_melden();
 
-    SchrittHandler schritt_;
     QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
     QPointer<QWidget> aktuelles_;

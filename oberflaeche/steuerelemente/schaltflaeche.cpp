@@ -25,5 +25,5 @@ void Schaltflaeche::keyPressEvent(QKeyEvent* ereignis)
 
 void Schaltflaeche::beim_klicken(Handler handler)
 {
-    connect(this, &QPushButton::clicked, this, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    bei_signal(this, &QPushButton::clicked, std::move(handler));
 }

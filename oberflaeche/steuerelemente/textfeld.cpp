@@ -91,23 +91,22 @@ void Textfeld::text_geaendert()
     if (text() == gemeldet_)
         return;
     gemeldet_ = text();
-    if (aenderung_)
-        ereignis_ausfuehren(aenderung_);
+    emit geaendert();
 }
 
 void Textfeld::bei_aenderung(Handler handler)
 {
-    aenderung_ = std::move(handler);
+    bei_signal(this, &Textfeld::geaendert, std::move(handler));
 }
 
 void Textfeld::beim_fokus(Handler handler)
 {
-    fokus_ = std::move(handler);
+    bei_signal(this, &Textfeld::fokus_erhalten, std::move(handler));
 }
 
 void Textfeld::beim_klicken(Handler handler)
 {
-    geklickt_ = std::move(handler);
+    bei_signal(this, &Textfeld::geklickt, std::move(handler));
 }
 
 // What the box does on receiving the focus, as marking its text, waits until
@@ -127,14 +126,13 @@ void Textfeld::focusInEvent(QFocusEvent* ereignis)
             return;
         if (per_tastatur && !hasSelectedText())
             selectAll();
-        if (fokus_)
-            ereignis_ausfuehren(fokus_);
+        emit fokus_erhalten();
     });
 }
 
 void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     QLineEdit::mouseReleaseEvent(ereignis);
-    if (ereignis->button() == Qt::LeftButton && geklickt_)
-        ereignis_ausfuehren(geklickt_);
+    if (ereignis->button() == Qt::LeftButton)
+        emit geklickt();
 }

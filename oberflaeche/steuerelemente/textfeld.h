@@ -26,6 +26,11 @@ public:
     void beim_fokus(Handler handler);
     void beim_klicken(Handler handler);
 
+signals:
+    void geaendert();
+    void fokus_erhalten();
+    void geklickt();
+
 protected:
     void focusInEvent(QFocusEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
@@ -39,7 +44,4 @@ private:
     Laengengrenze* grenze_;
     // The text the Change handler last saw.
     QString gemeldet_;
-    Handler aenderung_;
-    Handler fokus_;
-    Handler geklickt_;
 };

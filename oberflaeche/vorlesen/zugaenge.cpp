@@ -1,11 +1,10 @@
 #include "oberflaeche/vorlesen/zugaenge.h"
 
-#include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/fenster/dialog.h"
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
-#include "oberflaeche/steuerelemente/rahmen.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 #include "oberflaeche/steuerelemente/verweis.h"
@@ -16,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <algorithm>
 #include <utility>
 
@@ -24,7 +24,7 @@ namespace {
 // A window that answers the program, as the about window does.
 bool ist_dialog(const QWidget* fenster)
 {
-    return qobject_cast<const Fenster*>(fenster) != nullptr && fenster->windowType() == Qt::Dialog;
+    return qobject_cast<const Dialog*>(fenster) != nullptr;
 }
 
 // A label read as Qt reads one (its caption, read-only, the control it
@@ -200,6 +200,15 @@ private:
     }
 };
 
+// A frame of the program's own, a plain QFrame with a box: Qt's own frames
+// are of classes of their own.
+bool ist_rahmen(const QWidget* steuerelement)
+{
+    const auto* rahmen = qobject_cast<const QFrame*>(steuerelement);
+    return rahmen != nullptr && rahmen->metaObject() == &QFrame::staticMetaObject &&
+           rahmen->frameShape() == QFrame::Box;
+}
+
 bool ist(const QString& klasse, const QMetaObject& art)
 {
     return klasse == QLatin1String(art.className());
@@ -222,11 +231,11 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
         return new RasterZugang(static_cast<Rasterrahmen*>(steuerelement));
     if (ist(klasse, Bildlaufleiste::staticMetaObject))
         return new BildlaufleisteZugang(steuerelement);
-    if (ist(klasse, Rahmen::staticMetaObject))
+    if (ist_rahmen(steuerelement))
         return new RahmenZugang(steuerelement);
     // A window that answers the program is read as a dialog: a screen reader
     // reads its texts as it opens.
-    if (ist(klasse, Fenster::staticMetaObject) && ist_dialog(steuerelement))
+    if (ist(klasse, Dialog::staticMetaObject))
         return new DialogZugang(steuerelement);
     return nullptr;
 }

@@ -8,7 +8,6 @@
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
-#include "oberflaeche/steuerelemente/optionsfeld.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
@@ -18,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTest>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ protected:
     Textfeld* textfeld(const char* name) const { return finde<Textfeld>(QLatin1String(name)); }
     Bildlaufleiste* leiste(const char* name) const { return finde<Bildlaufleiste>(QLatin1String(name)); }
     Auswahlliste* liste(const char* name) const { return finde<Auswahlliste>(QLatin1String(name)); }
-    Optionsfeld* option(const char* name) const { return finde<Optionsfeld>(QString::fromUtf8(name)); }
+    QRadioButton* option(const char* name) const { return finde<QRadioButton>(QString::fromUtf8(name)); }
     void klicken(const char* knopf) const { QTest::mouseClick(finde<Schaltflaeche>(QLatin1String(knopf)), Qt::LeftButton); }
 
     std::string headline() const { return bezeichnung("k_l_datum_anzeige")->text_wert(); }

@@ -38,6 +38,14 @@ protected:
 
     const std::vector<std::string> kompakt = {"k_c_ok",    "k_frame7",   "k_c_heute", "k_sh_jahr",
                                               "k_sh_monat", "k_c_abbruch", "k_c_mehr"};
+    // The layout's order: the tools of the right-hand column from the top,
+    // the drop fields after the direct entry's Zeigen, then the weekday
+    // search, the date offset's options, the calendar, and the buttons.
+    const std::vector<std::string> erweitert = {
+        "k_c_ok",        "k_t_tag",        "k_t_monat",      "k_t_jahr",     "k_c_zeigen1",  "k_l_datdiff_1",
+        "k_l_datdiff_2", "k_t_in_vor",     "k_c_zeigen2",    "k_k_ausw_tag", "k_k_ausw_monat", "k_k_ausw_wotag",
+        "k_c_zeigen3",   "k_o_letztes",    "k_o_nächstes",   "k_o_vor",      "k_o_in",       "k_frame7",
+        "k_c_heute",     "k_sh_jahr",      "k_sh_monat",     "k_c_abbruch",  "k_c_weniger",  "k_c_info"};
 };
 
 }  // namespace
@@ -56,11 +64,7 @@ TEST_F(TabfolgeTest, MehrBringsTheOthersBackInLayoutOrderAndWenigerTakesThemOut)
 {
     starten("31.05.2001");
     klicken("k_c_mehr");
-    const std::vector<std::string> erweitert = tabfolge();
-    ASSERT_EQ(erweitert.size(), 24u);
-    EXPECT_EQ(std::vector<std::string>(erweitert.begin() + 4, erweitert.begin() + 8),
-              (std::vector<std::string>{"k_c_zeigen1", "k_l_datdiff_1", "k_l_datdiff_2", "k_t_in_vor"}))
-        << "the drop fields follow the direct entry's Zeigen";
+    EXPECT_EQ(tabfolge(), erweitert);
     for (const std::string& name : erweitert)
         EXPECT_TRUE(im_fenster(name.c_str())) << name;
     EXPECT_TRUE(als_sichtbar_gemeldet("k_t_tag"));
@@ -82,23 +86,4 @@ TEST_F(TabfolgeTest, WenigerMovesTheFocusOffAHiddenControl)
     ASSERT_NE(form->focusWidget(), nullptr);
     EXPECT_EQ(form->focusWidget()->objectName().toStdString(), "k_c_ok")
         << "the next control after the hidden ones in the tab order";
-}
-
-TEST_F(HauptFormTest, TabFollowsTheLayoutsOrder)
-{
-    starten("13.04.2001");
-    klicken("k_c_mehr");
-    const std::vector<std::string> erwartet = {
-        "k_c_ok",         "k_t_tag",        "k_t_monat",   "k_t_jahr",    "k_c_zeigen1",  "k_l_datdiff_1",
-        "k_l_datdiff_2",  "k_t_in_vor",     "k_c_zeigen2", "k_k_ausw_tag", "k_k_ausw_monat", "k_k_ausw_wotag",
-        "k_c_zeigen3",    "k_o_letztes",    "k_o_nächstes", "k_o_vor",    "k_o_in",       "k_frame7",
-        "k_c_heute",      "k_sh_jahr",      "k_sh_monat",  "k_c_abbruch", "k_c_weniger",  "k_c_info"};
-    std::vector<std::string> reihe;
-    QWidget* w = finde<QWidget>(QStringLiteral("k_c_ok"));
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && !w->objectName().isEmpty())
-            reihe.push_back(w->objectName().toStdString());
-        w = w->nextInFocusChain();
-    } while (w->objectName() != QStringLiteral("k_c_ok") && reihe.size() < 40);
-    EXPECT_EQ(reihe, erwartet);
 }

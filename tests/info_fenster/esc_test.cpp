@@ -4,6 +4,7 @@
 #include "info_fenster/zeitfuchs_produkte_form.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QTest>
 #include <memory>
 #include <ostream>
@@ -14,7 +15,7 @@ namespace {
 
 struct Kleinfenster {
     const char* name;
-    std::unique_ptr<Fenster> (*anlegen)();
+    std::unique_ptr<QDialog> (*anlegen)();
 };
 
 void PrintTo(const Kleinfenster& fenster, std::ostream* aus)
@@ -23,12 +24,12 @@ void PrintTo(const Kleinfenster& fenster, std::ostream* aus)
 }
 
 template <class F>
-std::unique_ptr<Fenster> angelegt()
+std::unique_ptr<QDialog> angelegt()
 {
     return std::make_unique<F>(nullptr);
 }
 
-std::vector<QWidget*> fokussierbare(const Fenster& fenster)
+std::vector<QWidget*> fokussierbare(const QDialog& fenster)
 {
     std::vector<QWidget*> steuerelemente;
     for (QWidget* w : fenster.findChildren<QWidget*>())
@@ -47,8 +48,8 @@ TEST_P(EscTest, ClosesTheWindowFromEveryControlThatTakesTheFocus)
     const std::size_t anzahl = fokussierbare(*GetParam().anlegen()).size();
     ASSERT_GT(anzahl, 0u);
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::unique_ptr<Fenster> fenster = GetParam().anlegen();
-        fenster->zeigen();
+        const std::unique_ptr<QDialog> fenster = GetParam().anlegen();
+        fenster->show();
         QWidget* fokus = fokussierbare(*fenster).at(i);
         fokus->setFocus();
         QTest::keyClick(fokus, Qt::Key_Escape);

@@ -3,6 +3,7 @@
 #include "oberflaeche/grundlagen/farben.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <ostream>
 #include <tuple>
@@ -48,11 +49,11 @@ void PrintTo(Schliessen schliessen, std::ostream* aus)
     *aus << schliessen_name(schliessen);
 }
 
-Fenster* fenster_namens(const char* name)
+QDialog* fenster_namens(const char* name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(name))
-            return qobject_cast<Fenster*>(w);
+            return qobject_cast<QDialog*>(w);
     return nullptr;
 }
 
@@ -94,7 +95,7 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
     QTimer::singleShot(0, form.get(), [&, oeffnung = oeffnung, schliessen = schliessen] {
         if (QWidget* w = QApplication::activeModalWidget())
             modal = w->objectName();
-        Fenster* fenster = fenster_namens(oeffnung.fenster);
+        QDialog* fenster = fenster_namens(oeffnung.fenster);
         if (fenster == nullptr)
             return;
         gefunden = fenster->isVisible();
@@ -160,7 +161,7 @@ TEST_P(NeuesFensterTest, EachOpeningMakesTheWindowAnew)
     std::vector<bool> schon_gesehen;
     for (int mal = 0; mal < 2; ++mal) {
         QTimer::singleShot(0, form.get(), [&] {
-            Fenster* fenster = fenster_namens(oeffnung.fenster);
+            QDialog* fenster = fenster_namens(oeffnung.fenster);
             if (fenster == nullptr)
                 return;
             schon_gesehen.push_back(fenster->property("geoeffnet").isValid());

@@ -22,7 +22,7 @@ protected:
     ProdukteTest()
     {
         fenster = std::make_unique<Zeitfuchs_Produkte_Form>(nullptr);
-        fenster->zeigen();
+        fenster->show();
     }
 
     template <class T>
@@ -59,7 +59,7 @@ TEST_F(ProdukteTest, EveryOpeningShowsTheSameDescriptions)
     const std::vector<std::string> beim_ersten_mal = beschreibungen();
     fenster.reset();
     fenster = std::make_unique<Zeitfuchs_Produkte_Form>(nullptr);
-    fenster->zeigen();
+    fenster->show();
 
     EXPECT_EQ(beschreibungen(), beim_ersten_mal);
     for (const std::string& text : beim_ersten_mal)

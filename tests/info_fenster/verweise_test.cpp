@@ -1,11 +1,11 @@
 #include "aufzeichnende_dienste.h"
-#include "info_fenster/hersteller.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QTest>
 #include <memory>
 #include <ostream>
@@ -15,16 +15,16 @@
 namespace {
 
 template <class F>
-std::unique_ptr<Fenster> gezeigt()
+std::unique_ptr<QDialog> gezeigt()
 {
     auto fenster = std::make_unique<F>(nullptr);
-    fenster->zeigen();
+    fenster->show();
     return fenster;
 }
 
 struct Verweisfall {
     const char* name;
-    std::unique_ptr<Fenster> (*oeffnen)();
+    std::unique_ptr<QDialog> (*oeffnen)();
     const char* verweis;
     std::string adresse;
     // The link's caption is part of the address, so it shows where it leads.
@@ -36,21 +36,18 @@ void PrintTo(const Verweisfall& fall, std::ostream* aus)
     *aus << fall.name;
 }
 
-std::string s(std::string_view text)
-{
-    return std::string(text);
-}
-
+// The addresses as the desktop must get them, written out: a slip in the
+// program's own texts shows here.
 const Verweisfall verweisfaelle[] = {
-    {"InfoEMail", gezeigt<Zeitfuchs_Info_Form>, "i_l_email", "mailto:" + s(hersteller::email), true},
-    {"InfoHomepage", gezeigt<Zeitfuchs_Info_Form>, "i_l_homepage", s(hersteller::homepage), true},
-    {"ProdukteHomepage", gezeigt<Zeitfuchs_Produkte_Form>, "i_l_homepage", s(hersteller::homepage), true},
-    {"Programm1", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt1down", s(hersteller::programme[0].installationsdatei),
-     false},
-    {"Programm2", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt2down", s(hersteller::programme[1].installationsdatei),
-     false},
-    {"Programm3", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt3down", s(hersteller::programme[2].installationsdatei),
-     false},
+    {"InfoEMail", gezeigt<Zeitfuchs_Info_Form>, "i_l_email", "mailto:info@quellwerk.example", true},
+    {"InfoHomepage", gezeigt<Zeitfuchs_Info_Form>, "i_l_homepage", "http://quellwerk.example/", true},
+    {"ProdukteHomepage", gezeigt<Zeitfuchs_Produkte_Form>, "i_l_homepage", "http://quellwerk.example/", true},
+    {"Programm1", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt1down",
+     "http://quellwerk.example/download/notizdachs_setup.exe", false},
+    {"Programm2", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt2down",
+     "http://quellwerk.example/download/kassenmeise_setup.exe", false},
+    {"Programm3", gezeigt<Zeitfuchs_Produkte_Form>, "p_l_produkt3down",
+     "http://quellwerk.example/download/adressbiber_setup.exe", false},
 };
 
 class VerweisTest : public ::testing::TestWithParam<Verweisfall> {
@@ -61,7 +58,7 @@ protected:
 TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
 {
     const Verweisfall& fall = GetParam();
-    const std::unique_ptr<Fenster> fenster = fall.oeffnen();
+    const std::unique_ptr<QDialog> fenster = fall.oeffnen();
     auto* verweis = fenster->findChild<Bezeichnung*>(QLatin1String(fall.verweis));
     ASSERT_NE(verweis, nullptr);
 
@@ -82,7 +79,7 @@ TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
 TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
 {
     const Verweisfall& fall = GetParam();
-    const std::unique_ptr<Fenster> fenster = fall.oeffnen();
+    const std::unique_ptr<QDialog> fenster = fall.oeffnen();
     auto* verweis = fenster->findChild<Bezeichnung*>(QLatin1String(fall.verweis));
     ASSERT_NE(verweis, nullptr);
     EXPECT_TRUE(verweis->focusPolicy() & Qt::TabFocus);
@@ -99,13 +96,13 @@ TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
 // OK keeps the focus as the window opens; the links come after it.
 TEST(VerweisTabfolge, TheLinksFollowOk)
 {
-    const std::pair<std::unique_ptr<Fenster> (*)(), std::vector<std::string>> fenster_und_folge[] = {
+    const std::pair<std::unique_ptr<QDialog> (*)(), std::vector<std::string>> fenster_und_folge[] = {
         {gezeigt<Zeitfuchs_Info_Form>, {"Info_c_ok", "i_l_email", "i_l_homepage"}},
         {gezeigt<Zeitfuchs_Produkte_Form>,
          {"Info_c_ok", "i_l_homepage", "p_l_produkt1down", "p_l_produkt2down", "p_l_produkt3down"}},
     };
     for (const auto& [oeffnen, erwartet] : fenster_und_folge) {
-        const std::unique_ptr<Fenster> fenster = oeffnen();
+        const std::unique_ptr<QDialog> fenster = oeffnen();
         QWidget* w = fenster->findChild<QWidget*>(QStringLiteral("Info_c_ok"));
         std::vector<std::string> folge;
         for (; folge.size() < erwartet.size(); w = w->nextInFocusChain())

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,7 +17,7 @@ TEST(ProdukteVorlesenTest, EachDescriptionBoxIsNamedAndLabelledByTheTitleAboveIt
 {
     AufzeichnendeDienste aufzeichnung;
     Zeitfuchs_Produkte_Form fenster(nullptr);
-    fenster.zeigen();
+    fenster.show();
     for (int i = 0; i < 3; ++i) {
         auto* box = fenster.findChild<Textbereich*>(QStringLiteral("i_t_produkt%1").arg(i + 1));
         ASSERT_NE(box, nullptr);
@@ -37,7 +38,7 @@ namespace {
 // rather than of some control.
 struct Dialogtexte {
     const char* fall;
-    std::unique_ptr<Fenster> (*anlegen)();
+    std::unique_ptr<QDialog> (*anlegen)();
     std::string beschreibung_anfang;
     std::string beschreibung_mitte;
     const char* loser_text;
@@ -49,7 +50,7 @@ void PrintTo(const Dialogtexte& d, std::ostream* aus)
 }
 
 template <class F>
-std::unique_ptr<Fenster> angelegt()
+std::unique_ptr<QDialog> angelegt()
 {
     return std::make_unique<F>(nullptr);
 }
@@ -64,8 +65,8 @@ protected:
 TEST_P(DialogVorlesenTest, TheWindowIsADialogWhoseTextsAreReadOnceInReadingOrder)
 {
     const Dialogtexte& d = GetParam();
-    const std::unique_ptr<Fenster> fenster = d.anlegen();
-    fenster->zeigen();
+    const std::unique_ptr<QDialog> fenster = d.anlegen();
+    fenster->show();
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(fenster.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);

@@ -1,48 +1,52 @@
-// The compact edge hides what lies beyond it and shows again only what it hid
-// itself: a control that the program has taken over in between stays as the
-// program left it.
+// The compact edge: what only the larger size shows is a control the window
+// is told of, which a client area too small for it hides and a larger one
+// shows again. What the program hides inside it stays as the program left it.
 #include "oberflaeche/fenster/fenster.h"
-#include "oberflaeche/fenster/kompakter_rand.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace {
 
-constexpr Fenster::Groesse kompakt{2000, 2000};
-constexpr Fenster::Groesse weit{5000, 2000};
+constexpr Groesse kompakt{2000, 2000};
+constexpr Groesse weit{5000, 2000};
 
-// A window with one control beyond the compact edge and one within it.
+// A window with one control within the compact edge and one in the part
+// beyond it.
 class KompakterRandTest : public ::testing::Test {
 protected:
-    Fenster fenster{nullptr, QStringLiteral("fenster"), "Fenster", Fenster::Rand::fest};
+    Fenster fenster{nullptr, QStringLiteral("fenster"), "Fenster"};
+    QWidget* erweiterung =
+        platziert(new QWidget(fenster.innen()), QStringLiteral("erweiterung"), {0, 0, weit.breite, weit.hoehe});
+    QWidget* drinnen = steuerelement(fenster.innen(), 100);
+    QWidget* draussen = steuerelement(erweiterung, 3000);
 
-    void SetUp() override { fenster.zeigen(); }
-    QWidget* drinnen = steuerelement(100);
-    QWidget* draussen = steuerelement(3000);
-
-    QWidget* steuerelement(int x_twips)
+    void SetUp() override
     {
-        auto* w = new QWidget(fenster.innen());
-        w->setGeometry(px_rechteck({x_twips, 100, 600, 300}));
+        fenster.setze_erweiterung({erweiterung});
+        fenster.zeigen();
+    }
+
+    static QWidget* steuerelement(QWidget* eltern, int x_twips)
+    {
+        auto* w = platziert(new QWidget(eltern), QStringLiteral("steuerelement"), {x_twips, 100, 600, 300});
         w->setFocusPolicy(Qt::StrongFocus);
         return w;
     }
 };
 
-TEST_F(KompakterRandTest, HidesAndMarksOnlyWhatLiesBeyondAndShowsItAgain)
+TEST_F(KompakterRandTest, HidesWhatLiesBeyondAndShowsItAgain)
 {
     fenster.setze_innengroesse(kompakt);
-    EXPECT_TRUE(draussen->isHidden());
-    EXPECT_TRUE(kompakter_rand::verborgen(draussen));
-    EXPECT_FALSE(drinnen->isHidden());
-    EXPECT_FALSE(kompakter_rand::verborgen(drinnen));
+    EXPECT_FALSE(draussen->isVisible());
+    EXPECT_TRUE(drinnen->isVisible());
 
     fenster.setze_innengroesse(weit);
-    EXPECT_FALSE(draussen->isHidden());
-    EXPECT_FALSE(kompakter_rand::verborgen(draussen)) << "shown, it is no longer the edge's";
+    EXPECT_TRUE(draussen->isVisible());
+    EXPECT_TRUE(drinnen->isVisible());
 }
 
 TEST_F(KompakterRandTest, TheFocusOnAControlItHidesGoesOn)
@@ -53,11 +57,10 @@ TEST_F(KompakterRandTest, TheFocusOnAControlItHidesGoesOn)
 }
 
 // What the program does to the control beyond the edge while the window is
-// compact, whether the edge still holds it then, and whether growing shows it.
+// compact, and whether growing shows it.
 struct Zwischenschritt {
     const char* fall;
     void (*programm)(QWidget* draussen);
-    bool beim_rand_danach;
     bool gezeigt_nach_dem_wachsen;
 };
 
@@ -68,20 +71,20 @@ void PrintTo(const Zwischenschritt& z, std::ostream* aus)
 
 class ZwischenschrittTest : public KompakterRandTest, public ::testing::WithParamInterface<Zwischenschritt> {};
 
-TEST_P(ZwischenschrittTest, GrowingShowsOnlyWhatTheEdgeStillHolds)
+TEST_P(ZwischenschrittTest, GrowingShowsWhatTheProgramLeftShown)
 {
     fenster.setze_innengroesse(kompakt);
     GetParam().programm(draussen);
-    EXPECT_EQ(kompakter_rand::verborgen(draussen), GetParam().beim_rand_danach);
+    EXPECT_FALSE(draussen->isVisible());
     fenster.setze_innengroesse(weit);
-    EXPECT_EQ(!draussen->isHidden(), GetParam().gezeigt_nach_dem_wachsen);
+    EXPECT_EQ(draussen->isVisible(), GetParam().gezeigt_nach_dem_wachsen);
 }
 
 const Zwischenschritt zwischenschritte[] = {
-    {"left_alone", [](QWidget*) {}, true, true},
-    {"shown_by_the_program_is_no_longer_the_edges", [](QWidget* w) { w->show(); }, false, true},
-    {"shown_and_hidden_again_by_the_program", [](QWidget* w) { w->show(); w->hide(); }, false, false},
-    {"hidden_by_the_program_behind_the_edge", [](QWidget* w) { w->hide(); }, false, false},
+    {"left_alone", [](QWidget*) {}, true},
+    {"shown_by_the_program", [](QWidget* w) { w->show(); }, true},
+    {"shown_and_hidden_again_by_the_program", [](QWidget* w) { w->show(); w->hide(); }, false},
+    {"hidden_by_the_program_behind_the_edge", [](QWidget* w) { w->hide(); }, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZwischenschrittTest, ::testing::ValuesIn(zwischenschritte),
@@ -91,9 +94,8 @@ TEST_F(KompakterRandTest, AControlTheProgramHidBeforeStaysHidden)
 {
     draussen->hide();
     fenster.setze_innengroesse(kompakt);
-    EXPECT_FALSE(kompakter_rand::verborgen(draussen));
     fenster.setze_innengroesse(weit);
-    EXPECT_TRUE(draussen->isHidden());
+    EXPECT_FALSE(draussen->isVisible());
 }
 
 }  // namespace
