@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,14 +91,13 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
     new Linie(Frame1, nummeriert("Line1", 1), 9045, 5850, 135, 5850);
     Info_c_ok = new Schaltflaeche(Frame1, QStringLiteral("Info_c_ok"), "OK", {3960, 5940, 1365, 375});
     Info_c_ok->setFont(sans_serif(9.75, true));
-    // The links follow the other tab stops, which keep the focus as the
-    // window opens.
-    setTabOrder(Info_c_ok, i_l_homepage);
-    QWidget* davor = i_l_homepage;
-    for (Bezeichnung* link : p_l_produktdown) {
-        setTabOrder(davor, link);
-        davor = link;
-    }
+    // OK keeps the focus as the window opens; from there Tab follows the
+    // reading order: the home page, then each product's link and its description.
+    std::vector<QWidget*> folge{Info_c_ok, i_l_homepage};
+    for (std::size_t i = 0; i < anzahl; ++i)
+        folge.insert(folge.end(), {p_l_produktdown[i], i_t_produkt[i]});
+    for (std::size_t i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
 }
 
 void Zeitfuchs_Produkte_Form::ereignisse_verbinden()

@@ -93,13 +93,15 @@ TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
     EXPECT_TRUE(fenster->isVisible());
 }
 
-// OK keeps the focus as the window opens; the links come after it.
-TEST(VerweisTabfolge, TheLinksFollowOk)
+// OK keeps the focus as the window opens; Tab goes on in the order the window
+// is read, each product's link with its description, and round to OK again.
+TEST(VerweisTabfolge, TabFollowsTheReadingOrderFromOk)
 {
     const std::pair<std::unique_ptr<QDialog> (*)(), std::vector<std::string>> fenster_und_folge[] = {
-        {gezeigt<Zeitfuchs_Info_Form>, {"Info_c_ok", "i_l_email", "i_l_homepage"}},
+        {gezeigt<Zeitfuchs_Info_Form>, {"Info_c_ok", "i_l_email", "i_l_homepage", "Info_c_ok"}},
         {gezeigt<Zeitfuchs_Produkte_Form>,
-         {"Info_c_ok", "i_l_homepage", "p_l_produkt1down", "p_l_produkt2down", "p_l_produkt3down"}},
+         {"Info_c_ok", "i_l_homepage", "p_l_produkt1down", "i_t_produkt1", "p_l_produkt2down", "i_t_produkt2",
+          "p_l_produkt3down", "i_t_produkt3", "Info_c_ok"}},
     };
     for (const auto& [oeffnen, erwartet] : fenster_und_folge) {
         const std::unique_ptr<QDialog> fenster = oeffnen();
