@@ -1,5 +1,6 @@
 #include "oberflaeche/fenster/aussehen.h"
 
+#include "oberflaeche/fenster/fokusstil.h"
 #include "oberflaeche/fenster/menueleistenstil.h"
 #include "oberflaeche/grundlagen/farben.h"
 #include "oberflaeche/grundlagen/schrift.h"
@@ -59,7 +60,7 @@ void aussehen_einrichten(QApplication& anwendung)
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
-    anwendung.setStyle(new Menueleistenstil(QStyleFactory::create(QStringLiteral("Fusion"))));
+    anwendung.setStyle(new Fokusstil(new Menueleistenstil(QStyleFactory::create(QStringLiteral("Fusion")))));
     anwendung.setPalette(klassische_palette());
     anwendung.setFont(sans_serif());
 }

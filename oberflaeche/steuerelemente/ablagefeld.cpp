@@ -63,7 +63,7 @@ void Ablagefeld::paintEvent(QPaintEvent* ereignis)
     Bezeichnung::paintEvent(ereignis);
     if (hasFocus()) {
         QPainter maler(this);
-        fokusrahmen_zeichnen(maler, rect().adjusted(1, 1, -1, -1));
+        fokusrahmen_zeichnen(maler, rect().adjusted(1, 1, -1, -1), 3);
     }
 }
 

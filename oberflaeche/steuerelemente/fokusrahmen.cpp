@@ -4,9 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 
-void fokusrahmen_zeichnen(QPainter& maler, const QRect& ort)
+void fokusrahmen_zeichnen(QPainter& maler, const QRect& ort, int breite)
 {
-    constexpr int breite = 2;
     const QColor farbe = QApplication::palette().color(QPalette::Highlight);
     maler.fillRect(QRect(ort.left(), ort.top(), ort.width(), breite), farbe);
     maler.fillRect(QRect(ort.left(), ort.bottom() - breite + 1, ort.width(), breite), farbe);

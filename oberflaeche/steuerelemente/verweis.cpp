@@ -30,11 +30,13 @@ void Verweis::keyPressEvent(QKeyEvent* ereignis)
     Bezeichnung::keyPressEvent(ereignis);
 }
 
+// The frame lies under the caption, which may reach the edge; a pixel wider
+// than elsewhere, for where the caption covers it.
 void Verweis::paintEvent(QPaintEvent* ereignis)
 {
-    Bezeichnung::paintEvent(ereignis);
     if (hasFocus()) {
         QPainter maler(this);
-        fokusrahmen_zeichnen(maler, rect());
+        fokusrahmen_zeichnen(maler, rect(), 3);
     }
+    Bezeichnung::paintEvent(ereignis);
 }
