@@ -91,8 +91,8 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
     new Linie(Frame1, nummeriert("Line1", 1), 9045, 5850, 135, 5850);
     Info_c_ok = new Schaltflaeche(Frame1, QStringLiteral("Info_c_ok"), "OK", {3960, 5940, 1365, 375});
     Info_c_ok->setFont(sans_serif(9.75, true));
-    // OK keeps the focus as the window opens; from there Tab follows the
-    // reading order: the home page, then each product's link and its description.
+    // Tab follows the reading order: from OK to the home page, then each
+    // product's link and its description, and round to OK again.
     std::vector<QWidget*> folge{Info_c_ok, i_l_homepage};
     for (std::size_t i = 0; i < anzahl; ++i)
         folge.insert(folge.end(), {p_l_produktdown[i], i_t_produkt[i]});

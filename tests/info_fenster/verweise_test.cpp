@@ -93,8 +93,8 @@ TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
     EXPECT_TRUE(fenster->isVisible());
 }
 
-// OK keeps the focus as the window opens; Tab goes on in the order the window
-// is read, each product's link with its description, and round to OK again.
+// From OK, Tab goes on in the order the window is read, each product's link
+// with its description, and round to OK again.
 TEST(VerweisTabfolge, TabFollowsTheReadingOrderFromOk)
 {
     const std::pair<std::unique_ptr<QDialog> (*)(), std::vector<std::string>> fenster_und_folge[] = {
