@@ -27,7 +27,7 @@ void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
         {k_o_vor, "oder vor"},       {k_t_in_vor, "Anzahl der Tage"}, {k_o_nächstes, "nächstes"},
         {k_o_letztes, "oder letztes"}, {k_l_datdiff_1, "Datum1"},     {k_l_datdiff_2, "Datum2"},
         {k_frame7, "Kalender"},       {k_k_ausw_tag, "Tag des Monats"}, {k_k_ausw_monat, "Monat"},
-        {k_k_ausw_wotag, "Wochentag"},
+        {k_k_ausw_wotag, "Wochentag"}, {k_sh_jahr, "Jahr"},                {k_sh_monat, "Monat"},
     };
     for (const auto& [steuerelement, name] : namen)
         vorlesen::benennen(steuerelement, qt_text(name));
@@ -45,6 +45,8 @@ void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
     for (const auto& [steuerelement, text] : beschreibungen)
         vorlesen::beschreiben(steuerelement, text);
     tasten_erklaeren();
+    // The month bar's value reads as the month's name.
+    k_sh_monat->beim_vorlesen([](int monat) { return qt_text(monatsnamen(monat)); });
     k_frame7->setze_zellen(QList<QWidget*>(k_l_tage.begin(), k_l_tage.end()));
     k_frame7->beim_vorlesen([this](const QWidget* zelle) { return tag_vorlesen(zelle); });
 }
@@ -86,13 +88,6 @@ QString Zeitfuchs_Haupt_Form::tag_vorlesen(const QWidget* zelle) const
     if (!woche.empty())
         text += ", Kalenderwoche " + zahl_text(zahl_wert(woche));
     return qt_text(text);
-}
-
-// The scroll bars are read by what they stand on.
-void Zeitfuchs_Haupt_Form::leisten_benennen()
-{
-    vorlesen::benennen(k_sh_jahr, qt_text("Jahr " + zahl_text(jahr_von(z.aktuelles_datum))));
-    vorlesen::benennen(k_sh_monat, qt_text("Monat " + z.monat_name));
 }
 
 // The grid with the focus says the new day itself, as the focus moves.

@@ -129,7 +129,6 @@ private:
     void vorlesetexte_setzen();
     void tasten_erklaeren();
     QString tag_vorlesen(const QWidget* zelle) const;
-    void leisten_benennen();
     void datum_ansagen();
     void ungueltig_ansagen();
     void ablage_ansagen(const Bezeichnung* feld);

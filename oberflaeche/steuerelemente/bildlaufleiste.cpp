@@ -26,6 +26,16 @@ void Bildlaufleiste::bei_aenderung(Handler handler)
     bei_signal(this, &QAbstractSlider::valueChanged, std::move(handler));
 }
 
+void Bildlaufleiste::beim_vorlesen(Werttext werttext)
+{
+    werttext_ = std::move(werttext);
+}
+
+QString Bildlaufleiste::werttext() const
+{
+    return werttext_ ? werttext_(value()) : QString::number(value());
+}
+
 void Bildlaufleiste::keyPressEvent(QKeyEvent* ereignis)
 {
     // Qt's horizontal bar takes Left as a step on and Right as a step back;

@@ -4,6 +4,7 @@
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QScrollBar>
+#include <functional>
 
 // A horizontal scroll bar. Change is raised by arrows, track clicks and the
 // release of the thumb (not while it is dragged), by the keys, and by a set
@@ -26,7 +27,15 @@ public:
 
     void setze_wert(int wert);
     void bei_aenderung(Handler handler);
+    // What a value stands for, as assistive technology reads it: a year, a
+    // month's name. Without it, the number.
+    using Werttext = std::function<QString(int)>;
+    void beim_vorlesen(Werttext werttext);
+    QString werttext() const;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    Werttext werttext_;
 };

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <algorithm>
 
 // A text box read as Qt reads one, but with its text in one run of
 // attributes: Qt 6.4 reports an empty run at every character, and a screen
@@ -85,9 +86,15 @@ public:
 
     void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
     void insertText(int stelle, const QString& text) override { replaceText(stelle, stelle, text); }
+    // An edit from assistive technology is made as a person makes it: the
+    // range selected and the text typed over it, so the box's limit holds
+    // and a range outside the text changes nothing of it.
     void replaceText(int anfang, int ende, const QString& text) override
     {
-        feld()->setText(feld()->text().replace(anfang, ende - anfang, text));
+        anfang = std::clamp(anfang, 0, characterCount());
+        ende = std::clamp(ende, anfang, characterCount());
+        feld()->setSelection(anfang, ende - anfang);
+        feld()->insert(text);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/text.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
+#include "oberflaeche/vorlesen/qt_versionen.h"
 #include "oberflaeche/vorlesen/sprechen.h"
 #include "oberflaeche/vorlesen/zugaenge.h"
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-vorlesen::Hoerer test_hoerer;
 
 // Over AT-SPI a list's name is its value, and what it chooses comes from a
 // label it is the buddy of; the layout shows no such caption, so the label
@@ -60,32 +59,16 @@ void merken(Ansagen& ansagen, std::string_view worum, std::string_view text)
     ansagen.texte.emplace_back(worum, text);
 }
 
-bool hoert_jemand()
-{
-    return test_hoerer || QAccessible::isActive();
-}
-
-// What the screen reader reads of the focused control by itself: its name,
-// when it reads the change of the name.
-std::string liest_am_fokus()
-{
-    QWidget* fokus = QApplication::focusWidget();
-    QAccessibleInterface* zugang = fokus != nullptr ? QAccessible::queryAccessibleInterface(fokus) : nullptr;
-    return liest_selbst() && zugang != nullptr ? std_text(zugang->text(QAccessible::Name)) : std::string();
-}
-
 // At the end of each outermost event the screen reader hears what it
-// changed, in one announcement, leaving out what it reads at the focus.
+// changed, in one announcement.
 void ereignis_beendet()
 {
     Ansagen& ansagen = ansagen_des_ereignisses();
     if (ansagen.texte.empty())
         return;
-    const std::string am_fokus = liest_am_fokus();
     std::string gesamt;
     for (const auto& [worum, text] : ansagen.texte)
-        if (text != am_fokus)
-            gesamt += (gesamt.empty() ? "" : ". ") + text;
+        gesamt += (gesamt.empty() ? "" : ". ") + text;
     ansagen.texte.clear();
     if (ansagen.fenster != nullptr && !gesamt.empty())
         sprechen(ansagen.fenster, qt_text(gesamt));
@@ -98,7 +81,7 @@ void ereignis_beendet()
 void raster_erklaeren(QWidget* alt, QWidget* neu)
 {
     auto* raster = qobject_cast<Rasterrahmen*>(neu);
-    if (raster == nullptr || alt == nullptr || alt->window() != raster->window() || !hoert_jemand())
+    if (raster == nullptr || alt == nullptr || alt->window() != raster->window() || !QAccessible::isActive())
         return;
     // Posted behind the grid's report of its day.
     QTimer::singleShot(0, raster, [raster] {
@@ -118,19 +101,9 @@ void einrichten()
         return;
     eingerichtet = true;
     QAccessible::installFactory(zugang_bauen);
-    sprechen_einrichten();
+    ansagen_einrichten();
     nach_jedem_ereignis(ereignis_beendet);
     QObject::connect(qApp, &QApplication::focusChanged, qApp, raster_erklaeren);
-}
-
-void hoerer_setzen(Hoerer hoerer)
-{
-    test_hoerer = std::move(hoerer);
-}
-
-const Hoerer& hoerer()
-{
-    return test_hoerer;
 }
 
 void benennen(QWidget* steuerelement, const QString& name)
@@ -149,7 +122,7 @@ void beschreiben(QWidget* steuerelement, const QString& beschreibung)
 
 void ansagen(QWidget* fenster, std::string_view worum, std::string_view text)
 {
-    if (!hoert_jemand())
+    if (!QAccessible::isActive())
         return;
     Ansagen& ansagen = ansagen_des_ereignisses();
     ansagen.fenster = fenster;

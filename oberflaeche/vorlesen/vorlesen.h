@@ -5,7 +5,6 @@
 // whose caption alone says little, and the results of the window's tools.
 // Nothing is sent while no screen reader listens.
 #include <QString>
-#include <functional>
 #include <string_view>
 
 class QWidget;
@@ -15,12 +14,6 @@ namespace vorlesen {
 // Installs the program's accessible objects and the reading of each event's
 // results; once, before the first window.
 void einrichten();
-
-// A test hears the announcements in place of a screen reader; while one is
-// set, the program speaks as if a screen reader listened. nullptr ends it.
-using Hoerer = std::function<void(const QString& ansage)>;
-void hoerer_setzen(Hoerer hoerer);
-const Hoerer& hoerer();
 
 // The name and description a screen reader gives a control.
 void benennen(QWidget* steuerelement, const QString& name);

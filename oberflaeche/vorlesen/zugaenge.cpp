@@ -10,7 +10,7 @@
 #include "oberflaeche/steuerelemente/verweis.h"
 #include "oberflaeche/vorlesen/lesetext.h"
 #include "oberflaeche/vorlesen/raster_zugang.h"
-#include "oberflaeche/vorlesen/sprechen.h"
+#include "oberflaeche/vorlesen/qt_versionen.h"
 #include "oberflaeche/vorlesen/textfeld_zugang.h"
 
 #include <QAbstractItemView>
@@ -108,11 +108,7 @@ class AuswahllisteZugang : public QAccessibleWidget, public Lesetext {
 public:
     explicit AuswahllisteZugang(Auswahlliste* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
     {
-        // The open list says its items itself.
-        QObject::connect(liste, &QComboBox::currentTextChanged, liste, [liste](const QString& wert) {
-            if (!liest_selbst() && liste->hasFocus() && !liste->offene_liste()->isVisible())
-                sprechen(liste->window(), wert);
-        });
+        auswahl_verfolgen(liste);
     }
 
     void* interface_cast(QAccessible::InterfaceType art) override
@@ -146,11 +142,41 @@ private:
     Auswahlliste* liste() const { return static_cast<Auswahlliste*>(widget()); }
 };
 
-// A scroll bar of the window is told by what it stands on, which its name
-// carries; its number and its share of the range say nothing to a listener.
-class BildlaufleisteZugang : public QAccessibleWidget {
+// A bar that steps through years or months holds a value that assistive
+// technology reads and sets, and reads as the year or the month's name. To
+// it the bar is a spin button: a scroll bar or a slider is read as a share
+// of its range, which says nothing of a date.
+class BildlaufleisteZugang : public QAccessibleWidget, public QAccessibleValueInterface, public Objektattribute {
 public:
-    explicit BildlaufleisteZugang(QWidget* leiste) : QAccessibleWidget(leiste, QAccessible::ScrollBar) {}
+    explicit BildlaufleisteZugang(Bildlaufleiste* leiste) : QAccessibleWidget(leiste, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (void* attribute = attribute_cast(art))
+            return attribute;
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Value ? leiste()->werttext() : QAccessibleWidget::text(art);
+    }
+    QHash<QString, QString> objektattribute() const override
+    {
+        return {{QStringLiteral("valuetext"), leiste()->werttext()}};
+    }
+
+    // A value set from outside moves the calendar as the keys do.
+    QVariant currentValue() const override { return leiste()->value(); }
+    void setCurrentValue(const QVariant& wert) override { leiste()->setze_wert(wert.toInt()); }
+    QVariant maximumValue() const override { return leiste()->maximum(); }
+    QVariant minimumValue() const override { return leiste()->minimum(); }
+    QVariant minimumStepSize() const override { return leiste()->singleStep(); }
+
+private:
+    Bildlaufleiste* leiste() const { return static_cast<Bildlaufleiste*>(widget()); }
 };
 
 // A frame groups the controls inside it: a screen reader that reads a
@@ -230,7 +256,7 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
     if (ist(klasse, Rasterrahmen::staticMetaObject))
         return new RasterZugang(static_cast<Rasterrahmen*>(steuerelement));
     if (ist(klasse, Bildlaufleiste::staticMetaObject))
-        return new BildlaufleisteZugang(steuerelement);
+        return new BildlaufleisteZugang(static_cast<Bildlaufleiste*>(steuerelement));
     if (ist_rahmen(steuerelement))
         return new RahmenZugang(steuerelement);
     // A window that answers the program is read as a dialog: a screen reader

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aufzeichnende_dienste.h"
+#include "zugangsereignisse.h"
 #include "datum/datumstext.h"
 #include "datum/heute.h"
 #include "datum/kalender.h"
@@ -11,7 +12,6 @@
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
-#include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <QAccessible>
 #include <QDragEnterEvent>
@@ -39,18 +39,10 @@ struct NachFall {
 };
 
 // The main window started on a fixed "today", its services recorded, and
-// what it announces to a screen reader heard.
+// what assistive technology receives of it seen.
 class HauptFormTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        vorlesen::hoerer_setzen([this](const QString& ansage) { angesagt.push_back(ansage.toStdString()); });
-    }
-    void TearDown() override
-    {
-        vorlesen::hoerer_setzen(nullptr);
-        heute_festlegen(std::nullopt);
-    }
+    void TearDown() override { heute_festlegen(std::nullopt); }
 
     void starten(std::string_view heute_text)
     {
@@ -142,7 +134,9 @@ protected:
     }
 
     AufzeichnendeDienste aufzeichnung;
+    // Declared before the window, so that it outlives the window's last events.
+    Zugangsereignisse gesendet;
     std::unique_ptr<Zeitfuchs_Haupt_Form> form;
     // The announcements, in order.
-    std::vector<std::string> angesagt;
+    std::vector<std::string>& angesagt = gesendet.ansagen;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+// What reaches assistive technology differently through Qt 6.4 and Qt 6.8:
+// the one place that asks for Qt's version.
+#include <QAccessibleInterface>
+#include <QHash>
+#include <QString>
+
+class Auswahlliste;
+class QWidget;
+
+// Sends `text` as an announcement of `fenster`.
+void ansage_senden(QWidget* fenster, const QString& text);
+
+// Installs what announcements need; once.
+void ansagen_einrichten();
+
+// Qt 6.4 tells a closed list's new choice only as a new name of the list,
+// which a screen reader of its time drops as redundant for a list; the
+// choice is announced there. Qt 6.8 readers present it.
+void auswahl_verfolgen(Auswahlliste* liste);
+
+// Attributes of a whole accessible object, as "valuetext": Qt 6.8 carries
+// them to assistive technology; before, Qt has no way to.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class Objektattribute : public QAccessibleAttributesInterface {
+public:
+    virtual QHash<QString, QString> objektattribute() const = 0;
+
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute schluessel) const override
+    {
+        return schluessel == QAccessible::Attribute::Custom ? QVariant::fromValue(objektattribute()) : QVariant();
+    }
+
+protected:
+    void* attribute_cast(QAccessible::InterfaceType art)
+    {
+        return art == QAccessible::AttributesInterface ? static_cast<QAccessibleAttributesInterface*>(this) : nullptr;
+    }
+};
+#else
+class Objektattribute {
+public:
+    virtual ~Objektattribute() = default;
+    virtual QHash<QString, QString> objektattribute() const = 0;
+
+protected:
+    void* attribute_cast(QAccessible::InterfaceType) { return nullptr; }
+};
+#endif
