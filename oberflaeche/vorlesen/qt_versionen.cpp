@@ -25,6 +25,7 @@ void auswahl_verfolgen(Auswahlliste*) {}
 
 #include <QAccessibleWidget>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -36,24 +37,34 @@ const QString ansage_name = QStringLiteral("vorlesen_ansage");
 
 class Ansage : public QWidget {
 public:
-    Ansage(QWidget* fenster, const QString& text) : QWidget(fenster)
+    Ansage(QWidget* fenster, QString text) : QWidget(fenster), text_(std::move(text))
     {
         setObjectName(ansage_name);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 1, 1);
-        setAccessibleName(text);
     }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
 };
 
+// Its text is its name from the start: a name set on the widget would be
+// told as a change of it.
 class AnsageZugang : public QAccessibleWidget {
 public:
-    explicit AnsageZugang(QWidget* ansage) : QAccessibleWidget(ansage, QAccessible::Notification) {}
+    explicit AnsageZugang(Ansage* ansage) : QAccessibleWidget(ansage, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Name ? static_cast<const Ansage*>(widget())->text() : QAccessibleWidget::text(art);
+    }
 };
 
 QAccessibleInterface* ansage_zugang(const QString& klasse, QObject* objekt)
 {
     const bool ansage = klasse == QLatin1String("QWidget") && objekt->objectName() == ansage_name;
-    return ansage ? new AnsageZugang(static_cast<QWidget*>(objekt)) : nullptr;
+    return ansage ? new AnsageZugang(static_cast<Ansage*>(objekt)) : nullptr;
 }
 
 // An object stays while a screen reader may still read it, then goes.

@@ -99,16 +99,16 @@ SCHRITTE = [
             orca43=["Benachrichtigung Donnerstag, 31. Mai 2001."],
             orca48=['Donnerstag, 31. Mai 2001']),
     Schritt(["Tab"],
-            orca43=["Jahr 2001 Rollbalken.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."],
+            orca43=["Jahr 2001 Einstellknopf.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."],
             orca48=['Jahr 2001 Rollbalken.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.']),
     Schritt(["Right"],
-            orca43=["Benachrichtigung Freitag, 31. Mai 2002."],
+            orca43=["2002", "Benachrichtigung Freitag, 31. Mai 2002."],
             orca48=['Jahr 2002 Rollbalken.', 'Freitag, 31. Mai 2002']),
     Schritt(["Tab"],
-            orca43=["Monat Mai Rollbalken.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
+            orca43=["Monat 5 Einstellknopf.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
             orca48=['Monat Mai Rollbalken.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.']),
     Schritt(["Down"],
-            orca43=["Benachrichtigung Sonntag, 30. Juni 2002."],
+            orca43=["6", "Benachrichtigung Sonntag, 30. Juni 2002."],
             orca48=['Monat Juni Rollbalken.', 'Sonntag, 30. Juni 2002']),
     Schritt(["Tab", "Tab", "space"],
             orca43=["Ende Druckknopf.", "Mehr >> Druckknopf.", "<< Weniger Druckknopf."],
@@ -207,9 +207,9 @@ SCHRITTE = [
                     "Freitag, 13. Januar 1995, Kalenderwoche 2.",
                     RASTERTASTEN,
                     "Heute Druckknopf.",
-                    "Jahr 1995 Rollbalken.",
+                    "Jahr 1995 Einstellknopf.",
                     "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.",
-                    "Monat Januar Rollbalken.",
+                    "Monat 1 Einstellknopf.",
                     "Blättert im Kalender um einen Monat, Seitenschritt drei Monate.",
                     "Ende Druckknopf.",
                     "<< Weniger Druckknopf.",
@@ -490,11 +490,11 @@ def zeiten_messen(messung):
     ergebnis["grid, 5 × Right"] = messung.schub("5 × Right, 50 ms (grid)", 5, _SCHUB,
                                                  datum + datetime.timedelta(5))[0]
     datum += datetime.timedelta(5)
-    messung.gehe_zu("Tab", lambda text: text.startswith("Jahr") and "Rollbalken" in text)
+    messung.gehe_zu("Tab", lambda text: text.startswith("Jahr") and "Text" not in text)
     ergebnis["year scroll bar, 5 × Right"] = messung.schub("5 × Right, 50 ms (year scroll bar)", 5, _SCHUB,
                                                monate_weiter(datum, 60))[0]
     datum = monate_weiter(datum, 60)
-    messung.gehe_zu("Tab", lambda text: text.startswith("Monat") and "Rollbalken" in text)
+    messung.gehe_zu("Tab", lambda text: text.startswith("Monat") and "Text" not in text)
     ergebnis["month scroll bar, 5 × Right"] = messung.schub("5 × Right, 50 ms (month scroll bar)", 5, _SCHUB,
                                                 monate_weiter(datum, 5))[0]
     # Back to the grid, where the steps after the bursts begin.

@@ -2,6 +2,7 @@
 // makes the text longer than the limit, whatever text the program set before.
 #include "oberflaeche/steuerelemente/textfeld.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -15,6 +16,11 @@ namespace {
 
 constexpr int grenze = 6;
 
+// The box as a voice-control or switch-access tool edits it.
+QAccessibleEditableTextInterface* hilfsmittel(Textfeld& feld)
+{
+    return QAccessible::queryAccessibleInterface(&feld)->editableTextInterface();
+}
 void tippe(Textfeld& feld, const char* text) { QTest::keyClicks(&feld, QString::fromUtf8(text)); }
 void taste(Textfeld& feld, Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier) { QTest::keyClick(&feld, taste, mit); }
 void einfuegen(Textfeld& feld, const QString& text)
@@ -74,7 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
         Eingabe{"a paste over the whole longer text is held to the limit", "-999999",
                 [](Textfeld& f) { f.selectAll(); einfuegen(f, QStringLiteral("1234567")); }, "-999999"},
         Eingabe{"a short paste over the whole longer text replaces it", "-999999",
-                [](Textfeld& f) { f.selectAll(); einfuegen(f, QStringLiteral("12")); }, "12"}),
+                [](Textfeld& f) { f.selectAll(); einfuegen(f, QStringLiteral("12")); }, "12"},
+        Eingabe{"an assistive tool's insert beyond the limit is refused", "12",
+                [](Textfeld& f) { hilfsmittel(f)->insertText(2, QStringLiteral("34567")); }, "12"},
+        Eingabe{"an assistive tool's insert that fits is taken", "12",
+                [](Textfeld& f) { hilfsmittel(f)->insertText(1, QStringLiteral("34")); }, "1342"},
+        Eingabe{"an assistive tool cannot type into a longer program text", "-999999",
+                [](Textfeld& f) { hilfsmittel(f)->replaceText(0, 7, QStringLiteral("1234567")); }, "-999999"},
+        Eingabe{"an assistive tool's reversed range deletes nothing", "",
+                [](Textfeld& f) { hilfsmittel(f)->replaceText(0, 0, QStringLiteral("2001"));
+                                  hilfsmittel(f)->deleteText(2, 0); },
+                "2001"},
+        Eingabe{"an assistive tool's range past the end stops at the end", "2001",
+                [](Textfeld& f) { hilfsmittel(f)->deleteText(2, 99); }, "20"}),
     [](const ::testing::TestParamInfo<Eingabe>& zeile) {
         std::string name = zeile.param.fall;
         for (char& c : name)

@@ -1,0 +1,124 @@
+// What assistive technology receives as the calendar moves, seen through
+// Qt's accessibility events: few, because few things change, and the new
+// month's list at once; and the bars' values, read and set from outside.
+#include "fenster_fixture.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+using Ereignisse = std::vector<Zugangsereignisse::Ereignis>;
+
+class HilfsmittelTest : public HauptFormTest {
+protected:
+    Rasterrahmen* raster() const { return finde<Rasterrahmen>(QStringLiteral("k_frame7")); }
+
+    // The events of one key, the grid's posted report of its day included.
+    Ereignisse nach_taste(QWidget* ziel, Qt::Key taste)
+    {
+        ziel->setFocus();
+        QTest::qWait(200);
+        gesendet.ereignisse.clear();
+        QTest::keyClick(ziel, taste);
+        QTest::qWait(200);
+        return gesendet.ereignisse;
+    }
+
+    static bool hat(const Ereignisse& ereignisse, QAccessible::Event art, const std::string& quelle)
+    {
+        return std::any_of(ereignisse.begin(), ereignisse.end(),
+                           [&](const auto& e) { return e.art == art && e.quelle == quelle; });
+    }
+    static auto stelle(const Ereignisse& ereignisse, QAccessible::Event art)
+    {
+        return std::find_if(ereignisse.begin(), ereignisse.end(), [&](const auto& e) { return e.art == art; });
+    }
+};
+
+std::string beschreiben(const Ereignisse& ereignisse)
+{
+    std::string text;
+    for (const auto& e : ereignisse)
+        text += "\n  " + std::to_string(e.art) + " " + e.quelle;
+    return text;
+}
+
+}  // namespace
+
+TEST_F(HilfsmittelTest, AGridKeyTellsTheNewDayAsTheListsFocusedItem)
+{
+    starten("15.05.2001");
+    const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
+    EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Mittwoch, 16. Mai 2001, Kalenderwoche 20")) << beschreiben(ereignisse);
+    EXPECT_FALSE(hat(ereignisse, QAccessible::ObjectReorder, "k_frame7")) << "the list's days stay";
+    EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
+}
+
+TEST_F(HilfsmittelTest, AKeyIntoAnotherMonthTellsTheNewDaysBeforeTheFocusedOne)
+{
+    starten("31.05.2001");
+    const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
+    const auto neue_tage = stelle(ereignisse, QAccessible::ObjectReorder);
+    const auto fokus = stelle(ereignisse, QAccessible::Focus);
+    ASSERT_NE(neue_tage, ereignisse.end()) << beschreiben(ereignisse);
+    ASSERT_NE(fokus, ereignisse.end()) << beschreiben(ereignisse);
+    EXPECT_LT(neue_tage, fokus);
+    EXPECT_EQ(fokus->quelle, "Freitag, 1. Juni 2001, Kalenderwoche 22");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(raster())->childCount(), 30) << "June's days";
+    EXPECT_EQ(std::count_if(ereignisse.begin(), ereignisse.end(),
+                            [](const auto& e) { return e.art == QAccessible::ObjectReorder; }),
+              1);
+    EXPECT_LE(ereignisse.size(), 5U) << beschreiben(ereignisse);
+}
+
+TEST_F(HilfsmittelTest, AStepOnABarChangesItsValueNotItsName)
+{
+    starten("31.05.2001");
+    const Ereignisse ereignisse = nach_taste(leiste("k_sh_monat"), Qt::Key_Right);
+    EXPECT_TRUE(hat(ereignisse, QAccessible::ValueChanged, "k_sh_monat")) << beschreiben(ereignisse);
+    EXPECT_FALSE(hat(ereignisse, QAccessible::NameChanged, "k_sh_monat")) << beschreiben(ereignisse);
+    EXPECT_TRUE(hat(ereignisse, QAccessible::ObjectReorder, "k_frame7")) << "the grid shows June's days";
+    EXPECT_EQ(angesagt, std::vector<std::string>{"Sonnabend, 30. Juni 2001"});
+    EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
+}
+
+struct Leistenwert {
+    const char* fall;
+    const char* leiste;
+    int minimum, maximum, wert;
+    const char* werttext;
+    int gesetzt;
+    const char* headline;
+};
+
+void PrintTo(const Leistenwert& l, std::ostream* aus) { *aus << l.fall; }
+
+class LeistenwertTest : public HauptFormTest, public ::testing::WithParamInterface<Leistenwert> {};
+
+TEST_P(LeistenwertTest, IsReadAndSetThroughTheValueInterface)
+{
+    const Leistenwert& l = GetParam();
+    starten("31.05.2001");
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(leiste(l.leiste));
+    QAccessibleValueInterface* wert = zugang->valueInterface();
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(wert->minimumValue().toInt(), l.minimum);
+    EXPECT_EQ(wert->maximumValue().toInt(), l.maximum);
+    EXPECT_EQ(wert->minimumStepSize().toInt(), 1);
+    EXPECT_EQ(wert->currentValue().toInt(), l.wert);
+    EXPECT_EQ(zugang->text(QAccessible::Value).toStdString(), l.werttext);
+
+    wert->setCurrentValue(l.gesetzt);
+    EXPECT_EQ(headline(), l.headline) << "the calendar follows the value as it follows the keys";
+    EXPECT_EQ(wert->currentValue().toInt(), std::clamp(l.gesetzt, l.minimum, l.maximum));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leisten, LeistenwertTest,
+    ::testing::Values(Leistenwert{"year bar", "k_sh_jahr", 100, 9999, 2001, "2001", 2004, "31. Mai 2004"},
+                      Leistenwert{"year bar beyond its end", "k_sh_jahr", 100, 9999, 2001, "2001", 12000,
+                                  "31. Mai 9999"},
+                      Leistenwert{"month bar, read as the month's name", "k_sh_monat", 1, 12, 5, "Mai", 6,
+                                  "30. Juni 2001"}),
+    NachFall());
