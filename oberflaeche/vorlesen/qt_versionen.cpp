@@ -30,17 +30,21 @@ void auswahl_verfolgen(Auswahlliste*) {}
 namespace {
 
 // Before Qt 6.8 an announcement is an object of the role notification that
-// appears in the window, which a screen reader speaks as it appears. Each
-// text gets an object of its own, named before it is shown: a screen
-// reader that reads an object late reads the text it appeared with.
+// appears in the window, which a screen reader presents as it appears. Its
+// text stands in a label inside it, as a desktop notification carries its
+// body: readers speak a notification with its labels and put these on the
+// braille line and in their list of messages. Each text gets objects of its
+// own, complete before they are shown: a reader that reads them late reads
+// the text they appeared with. Neither is named after it is made, which
+// would be told as a change.
 const QString ansage_name = QStringLiteral("vorlesen_ansage");
+const QString ansagetext_name = QStringLiteral("vorlesen_ansagetext");
 
-class Ansage : public QWidget {
+class Ansagetext : public QWidget {
 public:
-    Ansage(QWidget* fenster, QString text) : QWidget(fenster), text_(std::move(text))
+    Ansagetext(QWidget* ansage, QString text) : QWidget(ansage), text_(std::move(text))
     {
-        setObjectName(ansage_name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(ansagetext_name);
         setGeometry(0, 0, 1, 1);
     }
     const QString& text() const { return text_; }
@@ -49,22 +53,36 @@ private:
     QString text_;
 };
 
-// Its text is its name from the start: a name set on the widget would be
-// told as a change of it.
-class AnsageZugang : public QAccessibleWidget {
+class Ansage : public QWidget {
 public:
-    explicit AnsageZugang(Ansage* ansage) : QAccessibleWidget(ansage, QAccessible::Notification) {}
+    Ansage(QWidget* fenster, const QString& text) : QWidget(fenster)
+    {
+        setObjectName(ansage_name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        new Ansagetext(this, text);
+    }
+};
+
+class AnsagetextZugang : public QAccessibleWidget {
+public:
+    explicit AnsagetextZugang(Ansagetext* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text art) const override
     {
-        return art == QAccessible::Name ? static_cast<const Ansage*>(widget())->text() : QAccessibleWidget::text(art);
+        return art == QAccessible::Name ? static_cast<const Ansagetext*>(widget())->text() : QAccessibleWidget::text(art);
     }
 };
 
 QAccessibleInterface* ansage_zugang(const QString& klasse, QObject* objekt)
 {
-    const bool ansage = klasse == QLatin1String("QWidget") && objekt->objectName() == ansage_name;
-    return ansage ? new AnsageZugang(static_cast<Ansage*>(objekt)) : nullptr;
+    if (klasse != QLatin1String("QWidget"))
+        return nullptr;
+    if (objekt->objectName() == ansage_name)
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
+    if (objekt->objectName() == ansagetext_name)
+        return new AnsagetextZugang(static_cast<Ansagetext*>(objekt));
+    return nullptr;
 }
 
 // An object stays while a screen reader may still read it, then goes.

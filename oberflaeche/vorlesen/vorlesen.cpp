@@ -7,7 +7,7 @@
 #include "oberflaeche/vorlesen/sprechen.h"
 #include "oberflaeche/vorlesen/zugaenge.h"
 
-#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -20,17 +20,18 @@
 
 namespace {
 
-// Over AT-SPI a list's name is its value, and what it chooses comes from a
-// label it is the buddy of; the layout shows no such caption, so the label
-// stays hidden. The open list takes the same name when it opens.
-void liste_benennen(QComboBox* liste, const QString& name)
+// A control whose text is its value (over AT-SPI a list's name is its
+// value; a bar's text is its year or month) says what it is through a label
+// it is the buddy of. The layout shows no such caption, so the label stays
+// hidden. An open list takes the same name when it opens.
+void beschriften(QWidget* steuerelement, const QString& name)
 {
-    const QString beschriftung_name = liste->objectName() + QStringLiteral("_name");
-    auto* beschriftung = liste->parentWidget()->findChild<QLabel*>(beschriftung_name);
+    const QString beschriftung_name = steuerelement->objectName() + QStringLiteral("_name");
+    auto* beschriftung = steuerelement->parentWidget()->findChild<QLabel*>(beschriftung_name);
     if (beschriftung == nullptr) {
-        beschriftung = new QLabel(liste->parentWidget());
+        beschriftung = new QLabel(steuerelement->parentWidget());
         beschriftung->setObjectName(beschriftung_name);
-        beschriftung->setBuddy(liste);
+        beschriftung->setBuddy(steuerelement);
         beschriftung->hide();
     }
     beschriftung->setText(name);
@@ -110,8 +111,8 @@ void benennen(QWidget* steuerelement, const QString& name)
 {
     if (steuerelement->accessibleName() != name)
         steuerelement->setAccessibleName(name);
-    if (auto* liste = qobject_cast<QComboBox*>(steuerelement))
-        liste_benennen(liste, name);
+    if (qobject_cast<QComboBox*>(steuerelement) != nullptr || qobject_cast<QAbstractSlider*>(steuerelement) != nullptr)
+        beschriften(steuerelement, name);
 }
 
 void beschreiben(QWidget* steuerelement, const QString& beschreibung)

@@ -144,9 +144,12 @@ private:
 
 // A bar that steps through years or months holds a value that assistive
 // technology reads and sets, and reads as the year or the month's name. To
-// it the bar is a spin button: a scroll bar or a slider is read as a share
-// of its range, which says nothing of a date.
-class BildlaufleisteZugang : public QAccessibleWidget, public QAccessibleValueInterface, public Objektattribute {
+// it the bar is a spin button, whose value has a text: a scroll bar or a
+// slider is read as a share of its range, which says nothing of a date.
+class BildlaufleisteZugang : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public Lesetext,
+                             public Objektattribute {
 public:
     explicit BildlaufleisteZugang(Bildlaufleiste* leiste) : QAccessibleWidget(leiste, QAccessible::SpinBox) {}
 
@@ -154,6 +157,8 @@ public:
     {
         if (art == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         if (void* attribute = attribute_cast(art))
             return attribute;
         return QAccessibleWidget::interface_cast(art);
@@ -163,6 +168,7 @@ public:
     {
         return art == QAccessible::Value ? leiste()->werttext() : QAccessibleWidget::text(art);
     }
+    QString lesetext() const override { return leiste()->werttext(); }
     QHash<QString, QString> objektattribute() const override
     {
         return {{QStringLiteral("valuetext"), leiste()->werttext()}};

@@ -29,20 +29,40 @@ Zugangsereignisse::~Zugangsereignisse()
     QAccessible::installUpdateHandler(vorher_);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Before Qt 6.8 an announcement is an object of the role notification that
+// appears, with its text in a label inside, which appears with it.
+bool ist_ansage(const QAccessibleInterface* zugang)
+{
+    return zugang != nullptr && zugang->role() == QAccessible::Notification;
+}
+
+}  // namespace
+#endif
+
+// Announcements are kept apart from the other events: how many events one
+// takes is Qt's matter.
 void Zugangsereignisse::empfangen(QAccessibleEvent* ereignis)
 {
     QAccessibleInterface* zugang = ereignis->accessibleInterface();
     if (laufende == nullptr || zugang == nullptr)
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (ereignis->type() == QAccessible::Announcement) {
+        laufende->ansagen.push_back(static_cast<QAccessibleAnnouncementEvent*>(ereignis)->message().toStdString());
+        return;
+    }
+#else
+    if (ereignis->type() == QAccessible::ObjectShow && ist_ansage(zugang)) {
+        laufende->ansagen.push_back(zugang->child(0)->text(QAccessible::Name).toStdString());
+        return;
+    }
+    if (ist_ansage(zugang->parent()))
+        return;
+#endif
     const bool eigenes_objekt = ereignis->object() != nullptr && ereignis->child() < 0;
     const QString quelle = eigenes_objekt ? ereignis->object()->objectName() : zugang->text(QAccessible::Name);
     laufende->ereignisse.push_back({ereignis->type(), quelle.toStdString()});
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (ereignis->type() == QAccessible::Announcement)
-        laufende->ansagen.push_back(static_cast<QAccessibleAnnouncementEvent*>(ereignis)->message().toStdString());
-#else
-    // Before Qt 6.8 an announcement is an object of the role notification that appears.
-    if (ereignis->type() == QAccessible::ObjectShow && zugang->role() == QAccessible::Notification)
-        laufende->ansagen.push_back(zugang->text(QAccessible::Name).toStdString());
-#endif
 }

@@ -20,6 +20,7 @@ public:
     Zugangsereignisse(const Zugangsereignisse&) = delete;
     Zugangsereignisse& operator=(const Zugangsereignisse&) = delete;
 
+    // The events other than announcements.
     std::vector<Ereignis> ereignisse;
     // The announcements' texts, in order.
     std::vector<std::string> ansagen;
