@@ -33,11 +33,14 @@ _ORCA_PLATTFORM = "/usr/lib/python3/dist-packages/orca/orca_platform.py"
 # writes both with a blank, but only an utterance with a voice family.
 # How often the log is read: the resolution of the measured delays.
 _TAKT = 0.02
+# A line Orca sends to the braille display (logged without one).
+_BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'")
 _GESAGT = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{| \{'established': \w+, 'family')")
 
 TAG_VON_HEUTE = "Donnerstag, 31. Mai 2001"
-RASTERTASTEN = "Benachrichtigung Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und " \
-               "der letzte Tag des Monats."
+# Orca 43 says a notification's role, then the label it carries.
+RASTERTASTEN = ["Benachrichtigung.", "Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und " \
+               "der letzte Tag des Monats."]
 ERSTES = "Erstes Datum: einen Tag aus dem Kalender hierher ziehen; Leertaste: das aktuelle Datum, Strg+V: ein Datum " \
          "aus der Zwischenablage."
 ZWEITES = ERSTES.replace("Erstes", "Zweites")
@@ -62,16 +65,18 @@ class Schritt(typing.NamedTuple):
     with the name in one phrase, "Benachrichtigung" apart from its text, and
     the share of a scroll bar's range; where it says a text twice, it reads
     the same text once as a value or description and once more from the
-    labels that name the control."""
+    labels that name the control. `braille`: texts that must stand on a
+    line Orca sends to the braille display, with either Orca."""
 
     tasten: list
     orca43: list
     orca48: list
+    braille: tuple = ()
 
 
 SCHRITTE = [
     Schritt(["Tab"],
-            orca43=["Kalender.", "Liste mit 31 Einträgen.", TAG_VON_HEUTE + ", Kalenderwoche 22.", RASTERTASTEN],
+            orca43=["Kalender.", "Liste mit 31 Einträgen.", TAG_VON_HEUTE + ", Kalenderwoche 22.", *RASTERTASTEN],
             orca48=['Kalender Liste mit 31 Einträgen', 'Donnerstag, 31. Mai 2001, Kalenderwoche 22.', 'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag des Monats']),
     Schritt(["Left"],
             orca43=["Mittwoch, 30. Mai 2001, Kalenderwoche 22."],
@@ -90,25 +95,25 @@ SCHRITTE = [
             orca43=["Listenobjekt.", "Montag, 30. April 2001, Kalenderwoche 18.", "30 von 30."],
             orca48=None),
     Schritt(["Return"],
-            orca43=["Benachrichtigung 30.04.2001 kopiert."],
+            orca43=["Benachrichtigung.", "30.04.2001 kopiert."],
             orca48=['30.04.2001 kopiert']),
     Schritt(["Tab"],
             orca43=["Heute Druckknopf."],
             orca48=["Heute Knopf."]),
     Schritt(["space"],
-            orca43=["Benachrichtigung Donnerstag, 31. Mai 2001."],
+            orca43=["Benachrichtigung.", "Donnerstag, 31. Mai 2001."],
             orca48=['Donnerstag, 31. Mai 2001']),
     Schritt(["Tab"],
             orca43=["Jahr 2001 Einstellknopf.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."],
             orca48=['Jahr 2001 Rollbalken.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.']),
     Schritt(["Right"],
-            orca43=["2002", "Benachrichtigung Freitag, 31. Mai 2002."],
+            orca43=["2002", "Benachrichtigung.", "Freitag, 31. Mai 2002."],
             orca48=['Jahr 2002 Rollbalken.', 'Freitag, 31. Mai 2002']),
     Schritt(["Tab"],
-            orca43=["Monat 5 Einstellknopf.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
+            orca43=["Monat Mai Einstellknopf.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
             orca48=['Monat Mai Rollbalken.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.']),
     Schritt(["Down"],
-            orca43=["6", "Benachrichtigung Sonntag, 30. Juni 2002."],
+            orca43=["Juni", "Benachrichtigung.", "Sonntag, 30. Juni 2002."],
             orca48=['Monat Juni Rollbalken.', 'Sonntag, 30. Juni 2002']),
     Schritt(["Tab", "Tab", "space"],
             orca43=["Ende Druckknopf.", "Mehr >> Druckknopf.", "<< Weniger Druckknopf."],
@@ -130,21 +135,21 @@ SCHRITTE = [
                     "Zeigt das Datum aus Tag, Monat und Jahr der Direkteingabe."],
             orca48=["Zeigen Knopf.", "Zeigt das Datum aus Tag, Monat und Jahr der Direkteingabe."]),
     Schritt(["space"],
-            orca43=["Benachrichtigung Freitag, 13. April 2001."],
+            orca43=["Benachrichtigung.", "Freitag, 13. April 2001."],
             orca48=['Freitag, 13. April 2001']),
     Schritt(["shift+Tab", "shift+Tab", "shift+Tab"],
             orca43=None,
             orca48=None),
     # A day past 31 gives way to the current date's day as it is typed.
     Schritt(["tippe:99"],
-            orca43=["Auswahl gelöscht.", "Benachrichtigung Tag auf 13 berichtigt."],
+            orca43=["Auswahl gelöscht.", "Benachrichtigung.", "Tag auf 13 berichtigt."],
             orca48=None),
     Schritt(["ctrl+a", "tippe:30", "Tab", "tippe:2", "Tab", "Tab"],
             orca43=None,
             orca48=None),
     # 30 February is no date: the window shows today instead.
     Schritt(["space"],
-            orca43=["Benachrichtigung Kein gültiges Datum, gezeigt wird heute, Donnerstag, 31. Mai 2001."],
+            orca43=["Benachrichtigung.", "Kein gültiges Datum, gezeigt wird heute, Donnerstag, 31. Mai 2001."],
             orca48=None),
     # Back to 13 April 2001 for the drop fields.
     Schritt(["shift+Tab", "shift+Tab", "shift+Tab", "tippe:13", "Tab", "tippe:4", "Tab", "Tab", "space"],
@@ -154,17 +159,17 @@ SCHRITTE = [
             orca43=["Datum1 hier ablegen Abschnitt.", ERSTES],
             orca48=["Datum1 hier ablegen.", ERSTES]),
     Schritt(["space"],
-            orca43=["Benachrichtigung Datum1 13.04.2001."],
+            orca43=["Benachrichtigung.", "Datum1 13.04.2001."],
             orca48=['Datum1 13.04.2001.']),
     Schritt(["Tab"],
             orca43=["Datum2 hier ablegen Abschnitt.", ZWEITES],
             orca48=["Datum2 hier ablegen.", ZWEITES]),
     Schritt(["ctrl+v"],
-            orca43=["Benachrichtigung Datum2 30.04.2001. 17 Tage."],
+            orca43=["Benachrichtigung.", "Datum2 30.04.2001. 17 Tage."],
             orca48=['Datum2 30.04.2001.', '17 Tage']),
     # Text that is no date leaves the field as it was.
     Schritt(["zwischenablage:kein Datum", "ctrl+v"],
-            orca43=["Benachrichtigung Kein Datum in der Zwischenablage."],
+            orca43=["Benachrichtigung.", "Kein Datum in der Zwischenablage."],
             orca48=None),
     Schritt(["Tab"],
             orca43=["Anzahl der Tage Text."],
@@ -175,7 +180,7 @@ SCHRITTE = [
             orca48=["Zeigen Knopf.",
                     "Zeigt das Datum, das die eingegebene Anzahl Tage nach oder vor dem aktuellen liegt."]),
     Schritt(["space"],
-            orca43=["Benachrichtigung Dienstag, 21. Mai 1991."],
+            orca43=["Benachrichtigung.", "Dienstag, 21. Mai 1991."],
             orca48=['Dienstag, 21. Mai 1991']),
     Schritt(["Tab"],
             orca43=["Tag des Monats Kombinationsfeld.", " 13."],
@@ -184,7 +189,7 @@ SCHRITTE = [
             orca43=["Monat Kombinationsfeld.", "egal."],
             orca48=["Monat egal Kombinationsfeld egal."]),
     Schritt(["Down"],
-            orca43=["Benachrichtigung Januar."],
+            orca43=["Benachrichtigung.", "Januar."],
             orca48=['Monat Januar Kombinationsfeld Januar.']),
     Schritt(["Tab"],
             orca43=["Wochentag Kombinationsfeld.", "Freitag."],
@@ -195,7 +200,7 @@ SCHRITTE = [
             orca48=["Zeigen Knopf.",
                     SUCHE]),
     Schritt(["space"],
-            orca43=["Benachrichtigung Freitag, 13. Januar 1995."],
+            orca43=["Benachrichtigung.", "Freitag, 13. Januar 1995."],
             orca48=['Freitag, 13. Januar 1995']),
     Schritt(["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"],
             orca43=["oder letztes.",
@@ -205,11 +210,11 @@ SCHRITTE = [
                     "Kalender.",
                     "Liste mit 31 Einträgen.",
                     "Freitag, 13. Januar 1995, Kalenderwoche 2.",
-                    RASTERTASTEN,
+                    *RASTERTASTEN,
                     "Heute Druckknopf.",
                     "Jahr 1995 Einstellknopf.",
                     "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.",
-                    "Monat 1 Einstellknopf.",
+                    "Monat Januar Einstellknopf.",
                     "Blättert im Kalender um einen Monat, Seitenschritt drei Monate.",
                     "Ende Druckknopf.",
                     "<< Weniger Druckknopf.",
@@ -247,7 +252,7 @@ SCHLUSS = [
             orca43=["Datei."],
             orca48=None),
     Schritt(["Escape", "Escape"],
-            orca43=["Kalender.", "Liste mit 31 Einträgen.", "Donnerstag, 31. Mai 2001, Kalenderwoche 22.", RASTERTASTEN],
+            orca43=["Kalender.", "Liste mit 31 Einträgen.", "Donnerstag, 31. Mai 2001, Kalenderwoche 22.", *RASTERTASTEN],
             orca48=None),
     Schritt(["F10", "Right", "Right", "Return"],
             orca43=["Datei.", "Info und Kontakt.", "weitere Produkte.", "Weitere Quellwerk Produkte Dialog " + PRODUKTE,
@@ -294,6 +299,7 @@ class Orca:
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.gelesen = 0
         self.gehoert = []
+        self.zeilen = []
         warte_bis(self.gesagt, lambda s: "Bildschirmleser an." in s, "Orca started", frist=60)
 
     def _abholen(self):
@@ -306,6 +312,13 @@ class Orca:
         self.gelesen += len(neu.encode("utf-8"))
         jetzt = time.monotonic()
         self.gehoert += [(jetzt, treffer.group(1)) for treffer in _GESAGT.finditer(neu)]
+        self.zeilen += [treffer.group(1) for treffer in _BRAILLE.finditer(neu)]
+
+    def braille(self):
+        """The braille lines since the last call, but for empty ones."""
+        self._abholen()
+        zeilen, self.zeilen = [zeile for zeile in self.zeilen if zeile.strip()], []
+        return zeilen
 
     def gesagt(self):
         """Everything said since the last call, without the echo of the keys."""
@@ -472,7 +485,8 @@ class Zeitmessung:
         daten = [text for text in texte if re.search(r"\d{4}", text)] or [""]
         if sum(datum_text(ziel) in text for text in texte) != 1 or datum_text(ziel) not in daten[-1]:
             self.fehler.append(f"{name}: {datum_text(ziel)!r} not said once and last: heard {texte!r}")
-        elif any(text.strip(".") == "Benachrichtigung" for text in texte):
+        elif any(text.strip(".") == "Benachrichtigung" and (folgt == len(texte) or texte[folgt].strip(".") in
+                 ("", "Benachrichtigung")) for folgt, text in enumerate(texte, start=1)):
             self.fehler.append(f"{name}: a notification without its text: heard {texte!r}")
         elif in_zeit and wert > self.grenze:
             self.fehler.append(f"{name}: {datum_text(ziel)!r} said {wert:.2f} s after the last key, "
@@ -525,10 +539,11 @@ def gekuerzt(texte, hoechstens=6):
 
 def mitschrift_schreiben(pfad, protokoll, messung, ergebnis):
     with open(pfad, "w", encoding="utf-8") as datei:
-        datei.write("| keys | Orca says | first heard after the last key (s) |\n|---|---|---|\n")
-        for tasten, gehoert, wert in protokoll:
+        datei.write("| keys | Orca says | braille lines | first heard after the last key (s) |\n"
+                    "|---|---|---|---|\n")
+        for tasten, gehoert, wert, zeilen in protokoll:
             datei.write(f"| {' '.join(tasten) or '(opening)'} | {' / '.join(t for _, t in gehoert)} "
-                        f"| {sekunden(wert)} |\n")
+                        f"| {' / '.join(zeilen)} | {sekunden(wert)} |\n")
         if not messung.zeilen:
             return
         datei.write("\n## Keys in bursts\n\n| step | Orca says | delay after the last key (s) |\n|---|---|---|\n")
@@ -545,12 +560,17 @@ def gehen(schritte, orca, version, protokoll, fenster):
     fehler = []
     for schritt in schritte:
         tasten, erwartet = schritt.tasten, getattr(schritt, f"orca{version}")
+        orca.braille()
         letzte = druecken(tasten, orca, fenster)
         gehoert = orca.ruhig_gehoert(len(erwartet or []))
-        protokoll.append((tasten, gehoert, verzoegerung(gehoert, letzte)))
+        zeilen = orca.braille()
+        protokoll.append((tasten, gehoert, verzoegerung(gehoert, letzte), zeilen))
         gesagt = [text for _, text in gehoert]
         if erwartet is not None and gesagt != erwartet:
             fehler.append(f"{' '.join(tasten) or '(opening)'}: heard {gesagt!r}, expected {erwartet!r}")
+        for text in schritt.braille:
+            if not any(text in zeile for zeile in zeilen):
+                fehler.append(f"{' '.join(tasten)}: {text!r} on no braille line: {zeilen!r}")
     return fehler
 
 
