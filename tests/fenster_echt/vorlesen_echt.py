@@ -62,8 +62,8 @@ WIEDER_AKTIV = "fenster-aktivieren"
 class Schritt(typing.NamedTuple):
     """Keys (xdotool names; "tippe:" types text) and what each Orca says to
     them, in order; None: not compared. Orca 48 (Debian 13) says the role
-    with the name in one phrase, "Benachrichtigung" apart from its text, and
-    the share of a scroll bar's range; where it says a text twice, it reads
+    with the name in one phrase and the new name of the focused control as
+    well as an announcement of the same; where it says a text twice, it reads
     the same text once as a value or description and once more from the
     labels that name the control. `braille`: texts that must stand on a
     line Orca sends to the braille display, with either Orca."""
@@ -80,7 +80,8 @@ SCHRITTE = [
             orca48=['Kalender Liste mit 31 Einträgen', 'Donnerstag, 31. Mai 2001, Kalenderwoche 22.', 'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag des Monats']),
     Schritt(["Left"],
             orca43=["Mittwoch, 30. Mai 2001, Kalenderwoche 22."],
-            orca48=['Mittwoch, 30. Mai 2001, Kalenderwoche 22.']),
+            orca48=['Mittwoch, 30. Mai 2001, Kalenderwoche 22.'],
+            braille=("Mittwoch, 30. Mai 2001",)),
     Schritt(["Home"],
             orca43=["Dienstag, 1. Mai 2001, Kalenderwoche 18."],
             orca48=['Dienstag, 1. Mai 2001, Kalenderwoche 18.']),
@@ -96,7 +97,8 @@ SCHRITTE = [
             orca48=None),
     Schritt(["Return"],
             orca43=["Benachrichtigung.", "30.04.2001 kopiert."],
-            orca48=['30.04.2001 kopiert']),
+            orca48=['30.04.2001 kopiert'],
+            braille=("30.04.2001 kopiert",)),
     Schritt(["Tab"],
             orca43=["Heute Druckknopf."],
             orca48=["Heute Knopf."]),
@@ -105,16 +107,18 @@ SCHRITTE = [
             orca48=['Donnerstag, 31. Mai 2001']),
     Schritt(["Tab"],
             orca43=["Jahr 2001 Einstellknopf.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre."],
-            orca48=['Jahr 2001 Rollbalken.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.']),
+            orca48=['Jahr Einstellknopf 2001.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.']),
     Schritt(["Right"],
             orca43=["2002", "Benachrichtigung.", "Freitag, 31. Mai 2002."],
-            orca48=['Jahr 2002 Rollbalken.', 'Freitag, 31. Mai 2002']),
+            orca48=['2002', 'Freitag, 31. Mai 2002'],
+            braille=("Jahr 2002", "Freitag, 31. Mai 2002")),
     Schritt(["Tab"],
             orca43=["Monat Mai Einstellknopf.", "Blättert im Kalender um einen Monat, Seitenschritt drei Monate."],
-            orca48=['Monat Mai Rollbalken.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.']),
+            orca48=['Monat Einstellknopf Mai.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.']),
     Schritt(["Down"],
             orca43=["Juni", "Benachrichtigung.", "Sonntag, 30. Juni 2002."],
-            orca48=['Monat Juni Rollbalken.', 'Sonntag, 30. Juni 2002']),
+            orca48=['Juni', 'Sonntag, 30. Juni 2002'],
+            braille=("Monat Juni", "Sonntag, 30. Juni 2002")),
     Schritt(["Tab", "Tab", "space"],
             orca43=["Ende Druckknopf.", "Mehr >> Druckknopf.", "<< Weniger Druckknopf."],
             orca48=["Ende Knopf.", "Mehr >> Knopf.", "<< Weniger Knopf."]),
@@ -136,7 +140,8 @@ SCHRITTE = [
             orca48=["Zeigen Knopf.", "Zeigt das Datum aus Tag, Monat und Jahr der Direkteingabe."]),
     Schritt(["space"],
             orca43=["Benachrichtigung.", "Freitag, 13. April 2001."],
-            orca48=['Freitag, 13. April 2001']),
+            orca48=['Freitag, 13. April 2001'],
+            braille=("Freitag, 13. April 2001",)),
     Schritt(["shift+Tab", "shift+Tab", "shift+Tab"],
             orca43=None,
             orca48=None),
@@ -150,7 +155,8 @@ SCHRITTE = [
     # 30 February is no date: the window shows today instead.
     Schritt(["space"],
             orca43=["Benachrichtigung.", "Kein gültiges Datum, gezeigt wird heute, Donnerstag, 31. Mai 2001."],
-            orca48=None),
+            orca48=None,
+            braille=("Kein gültiges Datum",)),
     # Back to 13 April 2001 for the drop fields.
     Schritt(["shift+Tab", "shift+Tab", "shift+Tab", "tippe:13", "Tab", "tippe:4", "Tab", "Tab", "space"],
             orca43=None,
@@ -160,17 +166,20 @@ SCHRITTE = [
             orca48=["Datum1 hier ablegen.", ERSTES]),
     Schritt(["space"],
             orca43=["Benachrichtigung.", "Datum1 13.04.2001."],
-            orca48=['Datum1 13.04.2001.']),
+            orca48=['Datum1 13.04.2001.', 'Datum1 13.04.2001'],
+            braille=("Datum1 13.04.2001",)),
     Schritt(["Tab"],
             orca43=["Datum2 hier ablegen Abschnitt.", ZWEITES],
             orca48=["Datum2 hier ablegen.", ZWEITES]),
     Schritt(["ctrl+v"],
             orca43=["Benachrichtigung.", "Datum2 30.04.2001. 17 Tage."],
-            orca48=['Datum2 30.04.2001.', '17 Tage']),
+            orca48=['Datum2 30.04.2001.', 'Datum2 30.04.2001. 17 Tage'],
+            braille=("17 Tage",)),
     # Text that is no date leaves the field as it was.
     Schritt(["zwischenablage:kein Datum", "ctrl+v"],
             orca43=["Benachrichtigung.", "Kein Datum in der Zwischenablage."],
-            orca48=None),
+            orca48=None,
+            braille=("Kein Datum in der Zwischenablage",)),
     Schritt(["Tab"],
             orca43=["Anzahl der Tage Text."],
             orca48=["Anzahl der Tage Text."]),
@@ -219,12 +228,13 @@ SCHRITTE = [
                     "Ende Druckknopf.",
                     "<< Weniger Druckknopf.",
                     "Info Druckknopf."],
-            orca48=['oder letztes nicht ausgewählt Radioknopf.', 'oder vor nicht ausgewählt Radioknopf.', 'Kalender Liste mit 31 Einträgen', 'Freitag, 13. Januar 1995, Kalenderwoche 2.', 'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag des Monats', 'Heute Knopf.', 'Jahr 1995 Rollbalken.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.', 'Monat Januar Rollbalken.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.', 'Ende Knopf.', '<< Weniger Knopf.', 'Info Knopf.']),
+            orca48=['oder letztes nicht ausgewählt Radioknopf.', 'oder vor nicht ausgewählt Radioknopf.', 'Kalender Liste mit 31 Einträgen', 'Freitag, 13. Januar 1995, Kalenderwoche 2.', 'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag des Monats', 'Heute Knopf.', 'Jahr Einstellknopf 1995.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.', 'Monat Einstellknopf Januar.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.', 'Ende Knopf.', '<< Weniger Knopf.', 'Info Knopf.']),
     Schritt(["space"],
             orca43=["Info zum Programm Dialog " + INFO + ".", "OK Druckknopf."],
             # Orca 48 reads the description twice, and after it says the
             # focused button in some runs only: not compared.
-            orca48=None),
+            orca48=None,
+            braille=("Info zum Programm",)),
     Schritt(["Tab"],
             orca43=["info@quellwerk.example Verknüpfung."],
             orca48=["info@quellwerk.example Verknüpfung."]),
