@@ -4,7 +4,6 @@
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
-#include "oberflaeche/steuerelemente/rasterrahmen.h"
 
 void Zeitfuchs_Haupt_Form::datum_anzeigen()
 {
@@ -24,6 +23,5 @@ void Zeitfuchs_Haupt_Form::datum_anzeigen()
     k_l_kw[0]->setze_text(w == 1 ? "" : zahl_text_vorzeichen(w - 1) + ".");
     for (int i = 1; i < raster::wochenzeilen; ++i)
         k_l_kw[i]->setze_text(zahl_text_vorzeichen(w + i - 1) + ".");
-    k_frame7->tage_gewechselt();
     aktuelle_zelle_melden();
 }

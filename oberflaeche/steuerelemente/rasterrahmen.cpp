@@ -97,19 +97,6 @@ void Rasterrahmen::setze_aktuelles(QWidget* steuerelement)
     fokus_melden();
 }
 
-// A list whose items are others now says so at once, so that no reader
-// keeps the count or the items of the month before.
-void Rasterrahmen::tage_gewechselt()
-{
-    const QList<QWidget*> tage = this->tage();
-    const QString erster = tage.isEmpty() ? QString() : vorlesetext(tage.front());
-    if (erster == erster_tag_ || !QAccessible::isActive())
-        return;
-    erster_tag_ = erster;
-    QAccessibleEvent ereignis(this, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&ereignis);
-}
-
 void Rasterrahmen::focusInEvent(QFocusEvent* ereignis)
 {
     QFrame::focusInEvent(ereignis);

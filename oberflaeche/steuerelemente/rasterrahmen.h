@@ -34,9 +34,6 @@ public:
     // The cells that hold a day, in order: the items of the frame's list.
     QList<QWidget*> tage() const;
     QString vorlesetext(const QWidget* zelle) const;
-    // The cells may hold the days of another month now, their week numbers
-    // included.
-    void tage_gewechselt();
     // One of the frame's own controls.
     void setze_aktuelles(QWidget* steuerelement);
     QWidget* aktuelles() const { return aktuelles_; }
@@ -63,6 +60,4 @@ private:
     QElapsedTimer seit_meldung_;
     // The day the last focus report told, against telling it twice.
     QString gemeldet_;
-    // The list's first item when its items were last told.
-    QString erster_tag_;
 };

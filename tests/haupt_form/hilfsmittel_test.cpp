@@ -1,6 +1,6 @@
 // What assistive technology receives as the calendar moves, seen through
 // Qt's accessibility events: few, because few things change, and the new
-// month's list at once; and the bars' values, read and set from outside.
+// month's list true at once; and the bars' values, read and set from outside.
 #include "fenster_fixture.h"
 
 #include <algorithm>
@@ -30,10 +30,6 @@ protected:
         return std::any_of(ereignisse.begin(), ereignisse.end(),
                            [&](const auto& e) { return e.art == art && e.quelle == quelle; });
     }
-    static auto stelle(const Ereignisse& ereignisse, QAccessible::Event art)
-    {
-        return std::find_if(ereignisse.begin(), ereignisse.end(), [&](const auto& e) { return e.art == art; });
-    }
 };
 
 std::string beschreiben(const Ereignisse& ereignisse)
@@ -51,24 +47,18 @@ TEST_F(HilfsmittelTest, AGridKeyTellsTheNewDayAsTheListsFocusedItem)
     starten("15.05.2001");
     const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
     EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Mittwoch, 16. Mai 2001, Kalenderwoche 20")) << beschreiben(ereignisse);
-    EXPECT_FALSE(hat(ereignisse, QAccessible::ObjectReorder, "k_frame7")) << "the list's days stay";
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
 }
 
-TEST_F(HilfsmittelTest, AKeyIntoAnotherMonthTellsTheNewDaysBeforeTheFocusedOne)
+TEST_F(HilfsmittelTest, AKeyIntoAnotherMonthFocusesTheNewDayOfTheNewList)
 {
     starten("31.05.2001");
     const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
-    const auto neue_tage = stelle(ereignisse, QAccessible::ObjectReorder);
-    const auto fokus = stelle(ereignisse, QAccessible::Focus);
-    ASSERT_NE(neue_tage, ereignisse.end()) << beschreiben(ereignisse);
-    ASSERT_NE(fokus, ereignisse.end()) << beschreiben(ereignisse);
-    EXPECT_LT(neue_tage, fokus);
-    EXPECT_EQ(fokus->quelle, "Freitag, 1. Juni 2001, Kalenderwoche 22");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(raster())->childCount(), 30) << "June's days";
-    EXPECT_EQ(std::count_if(ereignisse.begin(), ereignisse.end(),
-                            [](const auto& e) { return e.art == QAccessible::ObjectReorder; }),
-              1);
+    EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Freitag, 1. Juni 2001, Kalenderwoche 22")) << beschreiben(ereignisse);
+    EXPECT_TRUE(hat(ereignisse, QAccessible::ValueChanged, "k_sh_monat")) << "the month bar follows";
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(raster());
+    EXPECT_EQ(liste->childCount(), 30) << "June's days, as the focus arrives";
+    EXPECT_EQ(liste->focusChild()->text(QAccessible::Name).toStdString(), "Freitag, 1. Juni 2001, Kalenderwoche 22");
     EXPECT_LE(ereignisse.size(), 5U) << beschreiben(ereignisse);
 }
 
@@ -78,7 +68,6 @@ TEST_F(HilfsmittelTest, AStepOnABarChangesItsValueNotItsName)
     const Ereignisse ereignisse = nach_taste(leiste("k_sh_monat"), Qt::Key_Right);
     EXPECT_TRUE(hat(ereignisse, QAccessible::ValueChanged, "k_sh_monat")) << beschreiben(ereignisse);
     EXPECT_FALSE(hat(ereignisse, QAccessible::NameChanged, "k_sh_monat")) << beschreiben(ereignisse);
-    EXPECT_TRUE(hat(ereignisse, QAccessible::ObjectReorder, "k_frame7")) << "the grid shows June's days";
     EXPECT_EQ(angesagt, std::vector<std::string>{"Sonnabend, 30. Juni 2001"});
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
 }
