@@ -31,6 +31,10 @@ class Knoten:
         name = self._acc.getRoleName()
         return _ROLLENNAMEN.get(name, name)
 
+    @property
+    def sichtbar(self):
+        return self._acc.getState().contains(pyatspi.STATE_SHOWING)
+
     def rechteck(self):
         e = self._acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return Rechteck(e.x, e.y, e.width, e.height)

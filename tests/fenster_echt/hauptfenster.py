@@ -21,8 +21,9 @@ class Hauptfenster:
         self.tagesabstand = self.fenster.rahmen_mit("Anzahl der Tage zwischen")
         self.versatz = self.fenster.rahmen_mit("Datum in")
         self.wochentagssuche = self.fenster.rahmen_mit("nächstes")
-        # The headline is the calendar frame's topmost label.
-        self.ueberschrift = min(self.kalender.kinder("label"), key=lambda k: k.rechteck().y)
+        # The headline is the calendar frame's topmost label on the screen;
+        # the hidden labels that name the bars stand nowhere.
+        self.ueberschrift = min((k for k in self.kalender.kinder("label") if k.sichtbar), key=lambda k: k.rechteck().y)
 
     def tageszelle(self, tag):
         """A day of the shown month, which reads as its full date."""
