@@ -31,6 +31,9 @@ void Zeitfuchs_Haupt_Form::vorlesetexte_setzen()
     };
     for (const auto& [steuerelement, name] : namen)
         vorlesen::benennen(steuerelement, qt_text(name));
+    // The captions beside the drop fields label them.
+    k_l_bez1[2]->setBuddy(k_l_datdiff_1);
+    k_l_bez1[4]->setBuddy(k_l_datdiff_2);
 
     // Three buttons read "Zeigen"; what each shows tells them apart.
     const std::pair<QWidget*, QString> beschreibungen[] = {

@@ -46,9 +46,10 @@ void Bezeichnung::setze_text(std::string_view text)
     // The layouts write the same captions again and again; an unchanged one
     // costs no relayout and no accessibility event.
     const QString neu = qt_text(text);
-    if (neu != QLabel::text()) {
+    const QString vorher = QLabel::text();
+    if (neu != vorher) {
         setText(neu);
-        emit text_geaendert();
+        emit text_geaendert(vorher);
     }
 }
 

@@ -35,9 +35,9 @@ public:
     bool ist_ausgewaehlt() const { return ausgewaehlt_; }
 
 signals:
-    // The caption changed; a label with a name of its own, which Qt does not
-    // report then, has it told from here.
-    void text_geaendert();
+    // The caption changed from `vorher`; a label with a name of its own,
+    // which Qt does not report then, has it told from here.
+    void text_geaendert(const QString& vorher);
     void gedrueckt();
     void doppelgeklickt();
     void geklickt();

@@ -28,18 +28,21 @@ bool ist_dialog(const QWidget* fenster)
 }
 
 // A label read as Qt reads one (its caption, read-only, the control it
-// labels), with the roles the program gives some: a drop field says which
-// it is and what it holds, a link is a link.
+// labels), with the roles the program gives some: a link is a link, and a
+// drop field is a field that shows a date and takes none typed, as a
+// read-only line edit is. It keeps its name, and the date it holds is its
+// text; a new one is told as a changed text, which Qt does not tell of a
+// label with a name of its own.
 class BezeichnungZugang : public QAccessibleWidget, public Lesetext {
 public:
     explicit BezeichnungZugang(Bezeichnung* bezeichnung) : QAccessibleWidget(bezeichnung, QAccessible::StaticText)
     {
-        // Qt tells a new caption only of a label without a name of its own.
         if (qobject_cast<Ablagefeld*>(bezeichnung))
-            QObject::connect(bezeichnung, &Bezeichnung::text_geaendert, bezeichnung, [bezeichnung] {
-                QAccessibleEvent ereignis(bezeichnung, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&ereignis);
-            });
+            QObject::connect(bezeichnung, &Bezeichnung::text_geaendert, bezeichnung,
+                             [bezeichnung](const QString& vorher) {
+                                 QAccessibleTextUpdateEvent ereignis(bezeichnung, 0, vorher, bezeichnung->text());
+                                 QAccessible::updateAccessibility(&ereignis);
+                             });
     }
 
     void* interface_cast(QAccessible::InterfaceType art) override
@@ -56,7 +59,7 @@ public:
     QAccessible::Role role() const override
     {
         if (qobject_cast<const Ablagefeld*>(widget()))
-            return QAccessible::Section;
+            return QAccessible::EditableText;
         if (qobject_cast<const Verweis*>(widget()))
             return QAccessible::Link;
         return ist_dialog(widget()->window()) ? QAccessible::Paragraph : QAccessible::StaticText;
@@ -67,18 +70,9 @@ public:
         if (art != QAccessible::Name)
             return QAccessibleWidget::text(art);
         const QString name = widget()->accessibleName();
-        if (name.isEmpty())
-            return bezeichnung()->text();
-        if (qobject_cast<const Ablagefeld*>(widget()))
-            return name + QLatin1Char(' ') + bezeichnung()->text();
-        return name;
+        return name.isEmpty() ? bezeichnung()->text() : name;
     }
-    // A drop field's caption is part of its name; as its text too, a screen
-    // reader would say it twice.
-    QString lesetext() const override
-    {
-        return qobject_cast<const Ablagefeld*>(widget()) ? QString() : bezeichnung()->text();
-    }
+    QString lesetext() const override { return bezeichnung()->text(); }
 
     QAccessible::State state() const override
     {

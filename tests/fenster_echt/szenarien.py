@@ -66,12 +66,12 @@ def direkteingabe(hf, _):
 
 def ziehen_und_ablegen(hf, _):
     hf.erweitern()
-    feld1 = hf.tagesabstand.rechts_von("Datum1:", "section")
-    feld2 = hf.tagesabstand.rechts_von("Datum2:", "section")
+    feld1 = hf.tagesabstand.rechts_von("Datum1:", "label")
+    feld2 = hf.tagesabstand.rechts_von("Datum2:", "label")
     ergebnis = hf.tagesabstand.rechts_von("beträgt:", "label")
-    for tag, feld, erwartet in ((4, feld1, "Datum1 04.05.2001"), (10, feld2, "Datum2 10.05.2001")):
+    for tag, feld, erwartet in ((4, feld1, "04.05.2001"), (10, feld2, "10.05.2001")):
         eingabe.ziehe(hf.tageszelle(tag).mitte(), feld.mitte())
-        warte_auf(lambda: feld.name, erwartet, f"drop field after dropping day {tag}")
+        warte_auf(feld.text, erwartet, f"drop field after dropping day {tag}")
     warte_auf(lambda: ergebnis.name, " 6", "days between the dropped dates")
 
 

@@ -190,6 +190,11 @@ def _ablagefeld(nummer):
     return lambda halt: halt.beschreibung.startswith(anfang + " Datum")
 
 
+def _inhalt(halt):
+    """What a drop field holds: its text, under the name its caption gives it."""
+    return lambda: halt.acc.queryText().getText(0, -1)
+
+
 def _zwischenablage_halten(text):
     """Offers `text` on the clipboard for as long as the returned process runs."""
     prozess = hilfsprozesse.starte(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
@@ -221,7 +226,7 @@ def tabfolge_und_ablage(hf, laeufe):
 
         feld1 = tastatur.bis(_ablagefeld(1), "the first drop field")
         tastatur.taste("space")
-        warte_auf(lambda: feld1.acc.name, "Datum1 31.05.2001", "first drop field after Space")
+        warte_auf(_inhalt(feld1), "31.05.2001", "first drop field after Space")
         hf.foto(laeufe.datei("zeitfuchs_ablagefeld_fokus.png"))
 
         tastatur.bis(_ist_raster, "the month grid")
@@ -238,13 +243,13 @@ def tabfolge_und_ablage(hf, laeufe):
 
         feld2 = tastatur.bis(_ablagefeld(2), "the second drop field")
         tastatur.taste("space")
-        warte_auf(lambda: feld2.acc.name, "Datum2 03.06.2001", "second drop field after Space")
+        warte_auf(_inhalt(feld2), "03.06.2001", "second drop field after Space")
         ergebnis = hf.tagesabstand.rechts_von("beträgt:", "label")
         warte_auf(lambda: ergebnis.name, " 3", "days between the two dates put in by Space")
 
         ablage = _zwischenablage_halten("05. Januar 2001")
         tastatur.taste("ctrl+v")
-        warte_auf(lambda: feld2.acc.name, "Datum2 05.01.2001", "second drop field after Ctrl+V")
+        warte_auf(_inhalt(feld2), "05.01.2001", "second drop field after Ctrl+V")
         tage = (datetime.date(2001, 1, 5) - datetime.date(2001, 5, 31)).days
         warte_auf(lambda: ergebnis.name, str(tage), "days after the pasted date")
 

@@ -2,6 +2,7 @@
 // Qt's accessibility events: few, because few things change, and the new
 // month's list true at once; and the bars' values, read and set from outside.
 #include "fenster_fixture.h"
+#include "oberflaeche/steuerelemente/ablagefeld.h"
 
 #include <algorithm>
 #include <ostream>
@@ -70,6 +71,27 @@ TEST_F(HilfsmittelTest, AStepOnABarChangesItsValueNotItsName)
     EXPECT_FALSE(hat(ereignisse, QAccessible::NameChanged, "k_sh_monat")) << beschreiben(ereignisse);
     EXPECT_EQ(angesagt, std::vector<std::string>{"Sonnabend, 30. Juni 2001"});
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
+}
+
+// A drop field is named by its caption, which labels it; the date it holds
+// is its text, and a new date is a changed text with the name left alone.
+TEST_F(HilfsmittelTest, ADropFieldKeepsItsNameAndHoldsItsDateAsText)
+{
+    starten("31.05.2001");
+    klicken("k_c_mehr");
+    auto* feld = finde<Ablagefeld>(QStringLiteral("k_l_datdiff_1"));
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    const auto beschriftungen = zugang->relations(QAccessible::Label);
+    ASSERT_EQ(beschriftungen.size(), 1);
+    EXPECT_EQ(beschriftungen.front().first->text(QAccessible::Name), QStringLiteral("Datum1:"));
+
+    const Ereignisse ereignisse = nach_taste(feld, Qt::Key_Space);
+    EXPECT_TRUE(hat(ereignisse, QAccessible::TextUpdated, "k_l_datdiff_1")) << beschreiben(ereignisse);
+    EXPECT_FALSE(hat(ereignisse, QAccessible::NameChanged, "k_l_datdiff_1")) << beschreiben(ereignisse);
+    EXPECT_EQ(zugang->text(QAccessible::Name), QStringLiteral("Datum1"));
+    EXPECT_EQ(zugang->textInterface()->text(0, zugang->textInterface()->characterCount()),
+              QStringLiteral("31.05.2001"));
+    EXPECT_EQ(angesagt, std::vector<std::string>{"Datum1 31.05.2001"});
 }
 
 struct Leistenwert {

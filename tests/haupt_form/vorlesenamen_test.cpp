@@ -32,8 +32,8 @@ namespace {
 
 // A control whose caption or value says nothing of what it asks for: the
 // screen reader hears the name the window gives it. Without that name a box
-// or a bar would be read by its value or not at all, a drop field by its
-// caption alone, an option by its empty caption.
+// or a bar would be read by its value or not at all, a drop field by the
+// date it holds, an option by its empty caption.
 struct Vorlesename {
     const char* fall;
     const char* steuerelement;
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Vorlesename{"box of the offset in days", "k_t_in_vor", "Anzahl der Tage"},
                       Vorlesename{"year bar holding 2001", "k_sh_jahr", "Jahr"},
                       Vorlesename{"month bar holding April", "k_sh_monat", "Monat"},
-                      Vorlesename{"first drop field before its caption", "k_l_datdiff_1", "Datum1 hier ablegen"},
-                      Vorlesename{"second drop field before its caption", "k_l_datdiff_2", "Datum2 hier ablegen"},
+                      Vorlesename{"first drop field", "k_l_datdiff_1", "Datum1"},
+                      Vorlesename{"second drop field", "k_l_datdiff_2", "Datum2"},
                       Vorlesename{"option without caption for after", "k_o_in", "Datum in"},
                       Vorlesename{"option without caption for before", "k_o_vor", "oder vor"},
                       Vorlesename{"option captioned Option1 for the next date", "k_o_nächstes", "nächstes"},
