@@ -121,9 +121,13 @@ SCHRITTE = [
             braille=("Monat Juni", "Sonntag, 30. Juni 2002")),
     # Back in the grid, the list counts June's days, not May's.
     Schritt(["shift+Tab", "shift+Tab", "shift+Tab"],
-            orca43=["Jahr 2002 Einstellknopf.", "Heute Druckknopf.", "Kalender.", "Liste mit 30 Einträgen.",
+            orca43=["Jahr 2002 Einstellknopf.", "Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.",
+                    "Heute Druckknopf.", "Kalender.", "Liste mit 30 Einträgen.",
                     "Sonntag, 30. Juni 2002, Kalenderwoche 26.", *RASTERTASTEN],
-            orca48=None),
+            orca48=['Jahr Einstellknopf 2002.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.',
+                    'Heute Knopf.', 'Kalender Liste mit 30 Einträgen', 'Sonntag, 30. Juni 2002, Kalenderwoche 26.',
+                    'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte '
+                    'Tag des Monats']),
     Schritt(["Tab", "Tab", "Tab"],
             orca43=None,
             orca48=None),

@@ -48,6 +48,8 @@ TEST_F(HilfsmittelTest, AGridKeyTellsTheNewDayAsTheListsFocusedItem)
     starten("15.05.2001");
     const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
     EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Mittwoch, 16. Mai 2001, Kalenderwoche 20")) << beschreiben(ereignisse);
+    EXPECT_FALSE(hat(ereignisse, QAccessible::ObjectCreated, "Mittwoch, 16. Mai 2001, Kalenderwoche 20"))
+        << "the same month, the same items";
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
 }
 
@@ -56,6 +58,12 @@ TEST_F(HilfsmittelTest, AKeyIntoAnotherMonthFocusesTheNewDayOfTheNewList)
     starten("31.05.2001");
     const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
     EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Freitag, 1. Juni 2001, Kalenderwoche 22")) << beschreiben(ereignisse);
+    const auto art_ist = [](QAccessible::Event art) { return [art](const auto& e) { return e.art == art; }; };
+    EXPECT_GT(std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectCreated)),
+              std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::Focus)))
+        << "the new items are told after the focus, which comes first" << beschreiben(ereignisse);
+    EXPECT_NE(std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectCreated)),
+              ereignisse.end()) << beschreiben(ereignisse);
     EXPECT_TRUE(hat(ereignisse, QAccessible::ValueChanged, "k_sh_monat")) << "the month bar follows";
     QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(raster());
     EXPECT_EQ(liste->childCount(), 30) << "June's days, as the focus arrives";
@@ -71,6 +79,19 @@ TEST_F(HilfsmittelTest, AStepOnABarChangesItsValueNotItsName)
     EXPECT_FALSE(hat(ereignisse, QAccessible::NameChanged, "k_sh_monat")) << beschreiben(ereignisse);
     EXPECT_EQ(angesagt, std::vector<std::string>{"Sonnabend, 30. Juni 2001"});
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
+}
+
+TEST_F(HilfsmittelTest, TheGridReachedAfterABarStepTellsItsNewItems)
+{
+    starten("31.05.2001");
+    raster()->setFocus();
+    QTest::qWait(200);
+    nach_taste(leiste("k_sh_monat"), Qt::Key_Right);
+    gesendet.ereignisse.clear();
+    raster()->setFocus();
+    QTest::qWait(200);
+    EXPECT_TRUE(hat(gesendet.ereignisse, QAccessible::ObjectCreated, "Sonnabend, 30. Juni 2001, Kalenderwoche 26"))
+        << beschreiben(gesendet.ereignisse);
 }
 
 // A drop field is named by its caption, which labels it; the date it holds
