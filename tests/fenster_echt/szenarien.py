@@ -66,8 +66,8 @@ def direkteingabe(hf, _):
 
 def ziehen_und_ablegen(hf, _):
     hf.erweitern()
-    feld1 = hf.tagesabstand.rechts_von("Datum1:", "label")
-    feld2 = hf.tagesabstand.rechts_von("Datum2:", "label")
+    feld1 = hf.tagesabstand.rechts_von("Datum1:", "text")
+    feld2 = hf.tagesabstand.rechts_von("Datum2:", "text")
     ergebnis = hf.tagesabstand.rechts_von("beträgt:", "label")
     for tag, feld, erwartet in ((4, feld1, "04.05.2001"), (10, feld2, "10.05.2001")):
         eingabe.ziehe(hf.tageszelle(tag).mitte(), feld.mitte())

@@ -152,7 +152,7 @@ def vorlesen_ergebnisse(hf, _):
     hf.erweitern()
     with Mithoerer() as mithoerer:
         for tag, beschriftung in ((4, "Datum1:"), (10, "Datum2:")):
-            eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "label").mitte())
+            eingabe.ziehe(hf.tageszelle(tag).mitte(), hf.tagesabstand.rechts_von(beschriftung, "text").mitte())
         mithoerer.warte_auf_namen(" 6", "the day difference")
 
         tage = hf.versatz.einziger("text", beschreibung="day count box")
