@@ -62,10 +62,9 @@ WIEDER_AKTIV = "fenster-aktivieren"
 class Schritt(typing.NamedTuple):
     """Keys (xdotool names; "tippe:" types text) and what each Orca says to
     them, in order; None: not compared. Orca 48 (Debian 13) says the role
-    with the name in one phrase and the new name of the focused control as
-    well as an announcement of the same; where it says a text twice, it reads
-    the same text once as a value or description and once more from the
-    labels that name the control. `braille`: texts that must stand on a
+    with the name in one phrase; where it says a text twice, it reads the
+    same text once as a value or description and once more from the labels
+    that name the control. `braille`: texts that must stand on a
     line Orca sends to the braille display, with either Orca."""
 
     tasten: list
