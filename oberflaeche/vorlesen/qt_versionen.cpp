@@ -21,7 +21,14 @@ void ansagen_einrichten() {}
 
 void auswahl_verfolgen(Auswahlliste*) {}
 
+QAccessibleInterface* textfeld_zugang(QLineEdit*)
+{
+    return nullptr;
+}
+
 #else
+
+#include "oberflaeche/vorlesen/textfeld_zugang.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -108,6 +115,11 @@ void auswahl_verfolgen(Auswahlliste* liste)
         if (liste->hasFocus() && !liste->offene_liste()->isVisible())
             sprechen(liste->window(), wahl);
     });
+}
+
+QAccessibleInterface* textfeld_zugang(QLineEdit* feld)
+{
+    return new TextfeldZugang(feld);
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Auswahlliste;
+class QLineEdit;
 class QWidget;
 
 // Sends `text` as an announcement of `fenster`.
@@ -19,6 +20,13 @@ void ansagen_einrichten();
 // which a screen reader of its time drops as redundant for a list; the
 // choice is announced there. Qt 6.8 readers present it.
 void auswahl_verfolgen(Auswahlliste* liste);
+
+// A text box's accessible object; nullptr leaves the box to Qt's own. Qt
+// 6.4's own gives the attributes of its text as an empty run at every
+// character, and a screen reader of its time that joins the runs reads one
+// character short ("3" for "31"); there the box gets one whose text is one
+// run. Qt 6.8 readers read Qt's own whole.
+QAccessibleInterface* textfeld_zugang(QLineEdit* feld);
 
 // Attributes of a whole accessible object, as "valuetext": Qt 6.8 carries
 // them to assistive technology; before, Qt has no way to.

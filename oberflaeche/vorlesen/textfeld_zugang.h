@@ -6,9 +6,10 @@
 #include <algorithm>
 
 // A text box read as Qt reads one, but with its text in one run of
-// attributes: Qt's own line edit reports an empty run at every character,
-// and a screen reader that joins the runs loses the last one ("31" is read
-// as "3"). Qt's class is not public, so its reading is written out here.
+// attributes, for Qt before 6.8 alone (qt_versionen.cpp): Qt's own line edit
+// reports an empty run at every character, and a screen reader of Qt 6.4's
+// time that joins the runs loses the last one ("31" is read as "3"). Qt's
+// class is not public, so its reading is written out here.
 class TextfeldZugang : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {

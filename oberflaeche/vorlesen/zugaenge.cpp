@@ -11,7 +11,6 @@
 #include "oberflaeche/vorlesen/lesetext.h"
 #include "oberflaeche/vorlesen/raster_zugang.h"
 #include "oberflaeche/vorlesen/qt_versionen.h"
-#include "oberflaeche/vorlesen/textfeld_zugang.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -252,7 +251,7 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
     if (ist(klasse, Auswahlliste::staticMetaObject))
         return new AuswahllisteZugang(static_cast<Auswahlliste*>(steuerelement));
     if (ist(klasse, Textfeld::staticMetaObject))
-        return new TextfeldZugang(static_cast<Textfeld*>(steuerelement));
+        return textfeld_zugang(static_cast<Textfeld*>(steuerelement));
     if (ist(klasse, Rasterrahmen::staticMetaObject))
         return new RasterZugang(static_cast<Rasterrahmen*>(steuerelement));
     if (ist(klasse, Bildlaufleiste::staticMetaObject))
