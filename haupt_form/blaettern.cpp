@@ -4,8 +4,8 @@
 #include "datum/kalender.h"
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 
 void Zeitfuchs_Haupt_Form::k_sh_jahr_Change()
 {

@@ -4,6 +4,7 @@
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 
 void Zeitfuchs_Haupt_Form::datum_anzeigen()
 {

@@ -6,6 +6,7 @@
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
 #include "oberflaeche/grundlagen/dienste.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 

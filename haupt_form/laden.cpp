@@ -5,8 +5,8 @@
 #include "datum/kalender.h"
 #include "datum/zahltext.h"
 #include "oberflaeche/steuerelemente/auswahlliste.h"
-#include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 
@@ -38,9 +38,9 @@ void Zeitfuchs_Haupt_Form::Form_Load()
 
     // Also after a report, the window opens without cell borders and compact.
     for (z.zaehler = 0; z.zaehler < raster::zellen; ++z.zaehler)
-        k_l_tage[z.zaehler]->setze_rahmen(false);
+        setze_rahmen(*k_l_tage[z.zaehler], false);
     for (z.zaehler = 0; z.zaehler < raster::wochenzeilen; ++z.zaehler)
-        k_l_kw[z.zaehler]->setze_rahmen(false);
+        setze_rahmen(*k_l_kw[z.zaehler], false);
     k_c_mehr->setVisible(true);
     setze_aussengroesse(kompakt);
 }

@@ -4,9 +4,9 @@
 #include "datum/kalender.h"
 #include "datum/teiltext.h"
 #include "datum/zahltext.h"
-#include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
 #include "oberflaeche/grundlagen/farben.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 
 void Zeitfuchs_Haupt_Form::monat_aufbauen()
 {
@@ -46,14 +46,14 @@ std::string Zeitfuchs_Haupt_Form::monat_auslegen(const std::string& tag_im_monat
 
 void Zeitfuchs_Haupt_Form::markieren(int zelle)
 {
-    k_l_tage.at(zelle)->setze_hintergrund(farbe::cyan);
-    k_l_tage.at(zelle)->setze_rahmen(true);
+    setze_hintergrund(*k_l_tage.at(zelle), farbe::cyan);
+    setze_rahmen(*k_l_tage.at(zelle), true);
     k_l_tage.at(zelle)->setze_ausgewaehlt(true);
 }
 
 void Zeitfuchs_Haupt_Form::markierung_aufheben()
 {
-    k_l_tage.at(z.markiert)->setze_hintergrund(farbe::hellgrau);
-    k_l_tage.at(z.markiert)->setze_rahmen(false);
+    setze_hintergrund(*k_l_tage.at(z.markiert), farbe::hellgrau);
+    setze_rahmen(*k_l_tage.at(z.markiert), false);
     k_l_tage.at(z.markiert)->setze_ausgewaehlt(false);
 }

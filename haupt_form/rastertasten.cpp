@@ -3,7 +3,7 @@
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
 #include "datum/kalender.h"
-#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 
 #include <optional>
 

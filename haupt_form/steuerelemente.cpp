@@ -13,6 +13,7 @@
 #include "oberflaeche/menue_tasten/menuetasten.h"
 #include "oberflaeche/steuerelemente/rahmen.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/grundlagen/schrift.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
@@ -74,8 +75,8 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
 {
     k_l_datum_anzeige =
         new Bezeichnung(k_Frame1, QStringLiteral("k_l_datum_anzeige"), "", {135, 180, 3555, 360}, A::mitte);
-    k_l_datum_anzeige->setze_hintergrund(farbe::cyan);
-    k_l_datum_anzeige->setze_rahmen(true);
+    setze_hintergrund(*k_l_datum_anzeige, farbe::cyan);
+    setze_rahmen(*k_l_datum_anzeige, true);
     k_l_datum_anzeige->setFont(sans_serif(12, true));
 
     k_frame2 = rahmen(k_Frame1, QStringLiteral("k_frame2"), {135, 585, 3570, 510});
@@ -85,11 +86,11 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
         auto* l = new Bezeichnung(k_frame2, nummeriert("k_l_wotag", i + 1), kopf[i],
                                   {spalten_x[i], 180, 315, 270}, A::rechts);
         if (i >= 5)
-            l->setze_textfarbe(farbe::rot);
+            setze_textfarbe(*l, farbe::rot);
         k_l_wotag[i] = l;
     }
     k_l_kw_titel = new Bezeichnung(k_frame2, QStringLiteral("k_l_kw_titel"), "KW", {3015, 180, 315, 270}, A::rechts);
-    k_l_kw_titel->setze_textfarbe(farbe::weiss);
+    setze_textfarbe(*k_l_kw_titel, farbe::weiss);
 
     // Day cells and week labels share one font.
     k_frame7 = new Rasterrahmen(k_Frame1, QStringLiteral("k_frame7"), {135, 1125, 3570, 2400});
@@ -97,16 +98,17 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
     const QPixmap ziehbild = bilder::ziehsymbol();
     for (int i = 0; i < raster::zellen; ++i) {
         const Ort ort{spalten_x[i % 7], erste_zeile_y + zeilenabstand * (i / 7), zellengroesse, zellengroesse};
-        auto* zelle = new Bezeichnung(k_frame7, nummeriert("k_l_tage", i), "", ort, i == 31 ? A::mitte : A::rechts);
-        zelle->setze_rahmen(true);
+        auto* zelle = new Rasterzelle(k_frame7, nummeriert("k_l_tage", i), ort, i == 31 ? A::mitte : A::rechts);
+        setze_rahmen(*zelle, true);
         zelle->setze_ziehsymbol(ziehbild);
         k_l_tage[i] = zelle;
     }
     for (int i = 0; i < raster::wochenzeilen; ++i) {
-        auto* kw = new Bezeichnung(k_frame7, nummeriert("k_l_kw", i), "",
-                                   {2925, erste_zeile_y + zeilenabstand * i, 465, 315}, A::rechts);
-        kw->setze_textfarbe(farbe::weiss);
-        kw->setze_rahmen(true);
+        auto* kw =
+            new Rasterzelle(k_frame7, nummeriert("k_l_kw", i), {2925, erste_zeile_y + zeilenabstand * i, 465, 315},
+                            A::rechts);
+        setze_textfarbe(*kw, farbe::weiss);
+        setze_rahmen(*kw, true);
         k_l_kw[i] = kw;
     }
     new Linie(k_frame7, QStringLiteral("Line2"), 2835, 180, 2835, 2295, farbe::weiss);
@@ -135,8 +137,8 @@ void Zeitfuchs_Haupt_Form::direkteingabe_anlegen()
 void Zeitfuchs_Haupt_Form::tagesabstand_anlegen()
 {
     const auto gelb_umrandet = [](auto* feld) {
-        feld->setze_hintergrund(farbe::hellgelb);
-        feld->setze_rahmen(true);
+        setze_hintergrund(*feld, farbe::hellgelb);
+        setze_rahmen(*feld, true);
         return feld;
     };
     const auto ablagefeld = [this, gelb_umrandet](const char* name, const Ort& ort) {

@@ -6,6 +6,7 @@
 #include "datum/zahltext.h"
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 #include "oberflaeche/grundlagen/dienste.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 
 void Zeitfuchs_Haupt_Form::k_l_tage_MouseDown(int index)
 {

@@ -13,6 +13,7 @@
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 #include "oberflaeche/vorlesen/vorlesen.h"
 

@@ -14,6 +14,7 @@ class Auswahlliste;
 class Bezeichnung;
 class Bildlaufleiste;
 class Linie;
+class Rasterzelle;
 class Schaltflaeche;
 class Textfeld;
 class QAction;
@@ -153,8 +154,8 @@ private:
     Bezeichnung* k_l_datum_anzeige = nullptr;
     std::array<Bezeichnung*, 7> k_l_wotag{};
     Bezeichnung* k_l_kw_titel = nullptr;
-    std::array<Bezeichnung*, raster::zellen> k_l_tage{};
-    std::array<Bezeichnung*, raster::wochenzeilen> k_l_kw{};
+    std::array<Rasterzelle*, raster::zellen> k_l_tage{};
+    std::array<Rasterzelle*, raster::wochenzeilen> k_l_kw{};
     std::array<Bezeichnung*, 17> k_l_bez1{};
     Bildlaufleiste* k_sh_jahr = nullptr;
     Bildlaufleiste* k_sh_monat = nullptr;

@@ -38,7 +38,7 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
 
     auto* Label2 = new Bezeichnung(Frame1, QStringLiteral("Label2"), "Zeitfuchs", {495, 315, 4695, 420},
                                    Bezeichnung::Ausrichtung::mitte);
-    Label2->setze_textfarbe(farbe::lila);
+    setze_textfarbe(*Label2, farbe::lila);
     Label2->setFont(schrift("Times New Roman", 15.75, true, true));
     Line1(0, 855);
 

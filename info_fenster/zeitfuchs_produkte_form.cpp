@@ -75,7 +75,7 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
 
         auto* titel =
             new Bezeichnung(Frame1, nummeriert("Label2", static_cast<int>(i)), programm.titel, plaetze[i].titel);
-        titel->setze_textfarbe(farbe::lila);
+        setze_textfarbe(*titel, farbe::lila);
         titel->setFont(schrift("Times New Roman", 14.25, true, true));
 
         auto* link = new Verweis(Frame1, QStringLiteral("p_l_produkt%1down").arg(nummer), "jetzt downloaden",

@@ -57,14 +57,9 @@ void Rasterrahmen::beim_schritt(SchrittHandler handler)
     });
 }
 
-// A screen reader reads the grid through the frame's list. The controls
-// inside carry a fixed name of their own, so that Qt does not report each
-// new caption of a cell or a week number to it.
 void Rasterrahmen::setze_zellen(QList<QWidget*> zellen)
 {
     zellen_ = std::move(zellen);
-    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        kind->setAccessibleName(kind->objectName());
 }
 
 QList<QWidget*> Rasterrahmen::tage() const

@@ -10,7 +10,7 @@ Verweis::Verweis(QWidget* eltern, const QString& name, std::string_view text, co
                  Ausrichtung ausrichtung)
     : Bezeichnung(eltern, name, text, ort, ausrichtung)
 {
-    setze_textfarbe(farbe::blau);
+    setze_textfarbe(*this, farbe::blau);
     QFont unterstrichen = font();
     unterstrichen.setUnderline(true);
     setFont(unterstrichen);

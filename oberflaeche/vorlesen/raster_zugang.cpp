@@ -1,6 +1,6 @@
 #include "oberflaeche/vorlesen/raster_zugang.h"
 
-#include "oberflaeche/steuerelemente/bezeichnung.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 
 #include <QPointer>
@@ -52,8 +52,8 @@ public:
         // reader that reads a day just left in a fast run of keys would
         // call it "not selected".
         zustand.focused = raster_->hasFocus() && raster_->aktuelles() == zelle_;
-        const auto* bezeichnung = qobject_cast<const Bezeichnung*>(zelle_.data());
-        zustand.selected = bezeichnung != nullptr && bezeichnung->ist_ausgewaehlt();
+        const auto* tageszelle = qobject_cast<const Rasterzelle*>(zelle_.data());
+        zustand.selected = tageszelle != nullptr && tageszelle->ist_ausgewaehlt();
         zustand.invisible = !zelle_->isVisible();
         return zustand;
     }

@@ -111,6 +111,6 @@ TEST_F(HauptFormTest, AScrollAfterAPressOnAnEmptyCellResetsThatCell)
     QTest::mousePress(zelle(2), Qt::LeftButton);
     EXPECT_TRUE(markierte_zellen().empty());
     leiste("k_sh_monat")->setze_wert(4);
-    EXPECT_FALSE(zelle(2)->hat_rahmen());
+    EXPECT_FALSE(hat_rahmen(*zelle(2)));
     EXPECT_EQ(markierte_zellen(), std::vector<int>{20}) << "April 2001 begins on a Sunday";
 }

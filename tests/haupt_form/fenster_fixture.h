@@ -10,6 +10,7 @@
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/steuerelemente/schaltflaeche.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 
@@ -73,8 +74,8 @@ protected:
             return {};
         return QAccessible::queryAccessibleInterface(raster)->child(index)->text(QAccessible::Name).toStdString();
     }
-    Bezeichnung* zelle(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_tage_%1").arg(i)); }
-    Bezeichnung* kw(int i) const { return finde<Bezeichnung>(QStringLiteral("k_l_kw_%1").arg(i)); }
+    Rasterzelle* zelle(int i) const { return finde<Rasterzelle>(QStringLiteral("k_l_tage_%1").arg(i)); }
+    Rasterzelle* kw(int i) const { return finde<Rasterzelle>(QStringLiteral("k_l_kw_%1").arg(i)); }
     Bezeichnung* bezeichnung(const char* name) const { return finde<Bezeichnung>(QLatin1String(name)); }
     Textfeld* textfeld(const char* name) const { return finde<Textfeld>(QLatin1String(name)); }
     Bildlaufleiste* leiste(const char* name) const { return finde<Bildlaufleiste>(QLatin1String(name)); }

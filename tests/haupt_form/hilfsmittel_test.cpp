@@ -68,6 +68,9 @@ TEST_F(HilfsmittelTest, AKeyIntoAnotherMonthFocusesTheNewDayOfTheNewList)
     QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(raster());
     EXPECT_EQ(liste->childCount(), 30) << "June's days, as the focus arrives";
     EXPECT_EQ(liste->focusChild()->text(QAccessible::Name).toStdString(), "Freitag, 1. Juni 2001, Kalenderwoche 22");
+    EXPECT_FALSE(std::any_of(ereignisse.begin(), ereignisse.end(),
+                             [](const auto& e) { return e.quelle.starts_with("k_l_tage") || e.quelle.starts_with("k_l_kw"); }))
+        << "the cells' new captions are the list's new items, no change of their own" << beschreiben(ereignisse);
     EXPECT_LE(ereignisse.size(), 5U) << beschreiben(ereignisse);
 }
 

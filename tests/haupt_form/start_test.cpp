@@ -80,9 +80,9 @@ TEST_F(HauptFormTest, OnlyTodaysCellKeepsABorderAfterStart)
 {
     starten("31.05.2001");
     for (int i = 0; i < raster::zellen; ++i)
-        EXPECT_EQ(zelle(i)->hat_rahmen(), i == 31) << "cell " << i;
+        EXPECT_EQ(hat_rahmen(*zelle(i)), i == 31) << "cell " << i;
     for (int i = 0; i < raster::wochenzeilen; ++i)
-        EXPECT_FALSE(kw(i)->hat_rahmen()) << "week label " << i;
+        EXPECT_FALSE(hat_rahmen(*kw(i))) << "week label " << i;
 }
 
 TEST_F(HauptFormTest, SearchListsArePresetToFridayThe13th)

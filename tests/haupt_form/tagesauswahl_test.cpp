@@ -19,7 +19,7 @@ TEST_F(HauptFormTest, PressingADayMakesItCurrentWithAnyButton)
         starten("15.03.2001");
         QTest::mousePress(zelle(6), knopf);
         EXPECT_EQ(markierte_zellen(), std::vector<int>{6});
-        EXPECT_TRUE(zelle(6)->hat_rahmen());
+        EXPECT_TRUE(hat_rahmen(*zelle(6)));
         EXPECT_EQ(form->zustand().aktuelles_datum, "04.03.2001");
         EXPECT_EQ(form->zustand().datum_text, " 4.03.2001");
         EXPECT_EQ(headline(), "04. März 2001");
@@ -88,7 +88,7 @@ TEST_F(HauptFormTest, DropsShowTheDaysFromTheFirstFieldToTheSecond)
     Bezeichnung* feld2 = bezeichnung("k_l_datdiff_2");
     Bezeichnung* ergebnis = bezeichnung("k_l_datdiff");
     const auto ziehen = [&](int tag, Bezeichnung* ziel) {
-        Bezeichnung* quelle = zelle(raster::zelle_von_tag(tag, form->zustand().versatz));
+        Rasterzelle* quelle = zelle(raster::zelle_von_tag(tag, form->zustand().versatz));
         QTest::mousePress(quelle, Qt::LeftButton);
         QTest::mouseRelease(quelle, Qt::LeftButton);
         ziel->ablegen();

@@ -103,7 +103,7 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
         // brings days and highlight back.
         for (int i = 0; i < raster::zellen; ++i) {
             zelle(i)->setze_text("");
-            zelle(i)->setze_hintergrund(farbe::hellgrau);
+            setze_hintergrund(*zelle(i), farbe::hellgrau);
         }
         switch (schliessen) {
         case Schliessen::ok:

@@ -1,0 +1,115 @@
+#include "oberflaeche/steuerelemente/rasterzelle.h"
+
+#include "oberflaeche/grundlagen/text.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+Rasterzelle::Rasterzelle(QWidget* eltern, const QString& name, const Ort& ort, Ausrichtung ausrichtung)
+    : QFrame(eltern), ausrichtung_(qt_ausrichtung(ausrichtung))
+{
+    setObjectName(name);
+    setGeometry(px_rechteck(ort));
+}
+
+void Rasterzelle::setze_text(std::string_view text)
+{
+    const QString neu = qt_text(text);
+    if (neu != text_) {
+        text_ = neu;
+        update();
+    }
+}
+
+std::string Rasterzelle::text_wert() const
+{
+    return std_text(text_);
+}
+
+void Rasterzelle::beim_druecken(Handler handler)
+{
+    bei_signal(this, &Rasterzelle::gedrueckt, std::move(handler));
+}
+
+void Rasterzelle::beim_doppelklick(Handler handler)
+{
+    bei_signal(this, &Rasterzelle::doppelgeklickt, std::move(handler));
+}
+
+void Rasterzelle::setze_ziehsymbol(const QPixmap& symbol)
+{
+    ziehsymbol_ = symbol;
+}
+
+void Rasterzelle::ziehen_beginnen()
+{
+    ziehen_vorgemerkt_ = true;
+}
+
+const QString& Rasterzelle::ziehformat()
+{
+    static const QString format = QStringLiteral("application/x-zeitfuchs-zelle");
+    return format;
+}
+
+// Where a label puts its caption: a label with a border keeps it half an
+// "x" away from the edges it is aligned to.
+void Rasterzelle::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    drawFrame(&maler);
+    QRect feld = contentsRect();
+    if (frameWidth() > 0) {
+        const int einzug = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        if (ausrichtung_ & Qt::AlignLeft)
+            feld.setLeft(feld.left() + einzug);
+        if (ausrichtung_ & Qt::AlignRight)
+            feld.setRight(feld.right() - einzug);
+        if (ausrichtung_ & Qt::AlignTop)
+            feld.setTop(feld.top() + einzug);
+    }
+    style()->drawItemText(&maler, feld, static_cast<int>(ausrichtung_), palette(), isEnabled(), text_,
+                          foregroundRole());
+}
+
+void Rasterzelle::mousePressEvent(QMouseEvent* ereignis)
+{
+    ziehen_vorgemerkt_ = false;
+    druckpunkt_ = ereignis->position().toPoint();
+    emit gedrueckt();
+    ereignis->accept();
+}
+
+void Rasterzelle::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (!ziehen_vorgemerkt_)
+        return;
+    if ((ereignis->position().toPoint() - druckpunkt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    ziehen_vorgemerkt_ = false;
+    auto* drag = new QDrag(this);
+    auto* daten = new QMimeData;
+    daten->setData(ziehformat(), objectName().toUtf8());
+    drag->setMimeData(daten);
+    if (!ziehsymbol_.isNull()) {
+        drag->setPixmap(ziehsymbol_);
+        drag->setHotSpot(QPoint(ziehsymbol_.width() / 2, ziehsymbol_.height() / 2));
+    }
+    drag->exec(Qt::CopyAction);
+}
+
+void Rasterzelle::mouseReleaseEvent(QMouseEvent*)
+{
+    ziehen_vorgemerkt_ = false;
+}
+
+void Rasterzelle::mouseDoubleClickEvent(QMouseEvent* ereignis)
+{
+    // The second press of a double-click raises only DblClick.
+    ereignis->accept();
+    emit doppelgeklickt();
+}

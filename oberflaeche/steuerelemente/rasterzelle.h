@@ -1,0 +1,60 @@
+#pragma once
+
+#include "oberflaeche/grundlagen/ereignis.h"
+#include "oberflaeche/grundlagen/masse.h"
+#include "oberflaeche/steuerelemente/ausrichtung.h"
+#include "oberflaeche/steuerelemente/flaeche.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <QPoint>
+#include <string>
+#include <string_view>
+
+// A cell of a grid: a short caption, drawn as a label draws it, with colours
+// and a border (flaeche.h). It is no accessible object of its own: the grid reads the
+// days it shows as the items of a list, so a new caption in a cell is
+// nothing assistive technology has to hear of. A cell takes presses and
+// double-clicks, and a day can be dragged onto a label that accepts drops.
+class Rasterzelle : public QFrame {
+    Q_OBJECT
+
+public:
+    Rasterzelle(QWidget* eltern, const QString& name, const Ort& ort, Ausrichtung ausrichtung);
+
+    void setze_text(std::string_view text);
+    std::string text_wert() const;
+    // The highlighted day: assistive technology hears it as selected.
+    void setze_ausgewaehlt(bool ausgewaehlt) { ausgewaehlt_ = ausgewaehlt; }
+    bool ist_ausgewaehlt() const { return ausgewaehlt_; }
+
+    // MouseDown of any button, and DblClick.
+    void beim_druecken(Handler handler);
+    void beim_doppelklick(Handler handler);
+
+    void setze_ziehsymbol(const QPixmap& symbol);
+    // Called from a MouseDown handler: the drag begins once the pointer has
+    // moved the platform's drag distance, so that a double-click still arrives.
+    void ziehen_beginnen();
+    // What a dragged cell carries, which a label that accepts drops asks for.
+    static const QString& ziehformat();
+
+signals:
+    void gedrueckt();
+    void doppelgeklickt();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+
+private:
+    QString text_;
+    Qt::Alignment ausrichtung_;
+    QPixmap ziehsymbol_;
+    bool ausgewaehlt_ = false;
+    bool ziehen_vorgemerkt_ = false;
+    QPoint druckpunkt_;
+};
