@@ -23,8 +23,8 @@ Auswahlliste::Auswahlliste(QWidget* eltern, const QString& name, const Ort& ort)
     setPalette(feld);
 }
 
-// Qt makes the open list on first use, so it is dressed then, not at
-// start-up: the style opens it as a menu, on the window colour, and a screen
+// Qt makes the open list on first use, so it is dressed when first asked
+// for: the style opens it as a menu, on the window colour, and a screen
 // reader calls it by the field's name.
 QAbstractItemView* Auswahlliste::offene_liste() const
 {

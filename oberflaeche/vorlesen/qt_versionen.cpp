@@ -1,9 +1,5 @@
 #include "oberflaeche/vorlesen/qt_versionen.h"
 
-#include "oberflaeche/steuerelemente/auswahlliste.h"
-#include "oberflaeche/vorlesen/sprechen.h"
-
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QWidget>
 
@@ -19,7 +15,10 @@ void ansage_senden(QWidget* fenster, const QString& text)
 
 void ansagen_einrichten() {}
 
-void auswahl_verfolgen(Auswahlliste*) {}
+QAccessibleInterface* auswahlliste_zugang(Auswahlliste*)
+{
+    return nullptr;
+}
 
 QAccessibleInterface* textfeld_zugang(QLineEdit*)
 {
@@ -28,6 +27,7 @@ QAccessibleInterface* textfeld_zugang(QLineEdit*)
 
 #else
 
+#include "oberflaeche/vorlesen/auswahlliste_zugang.h"
 #include "oberflaeche/vorlesen/textfeld_zugang.h"
 
 #include <QAccessibleWidget>
@@ -109,12 +109,9 @@ void ansagen_einrichten()
     QAccessible::installFactory(ansage_zugang);
 }
 
-void auswahl_verfolgen(Auswahlliste* liste)
+QAccessibleInterface* auswahlliste_zugang(Auswahlliste* liste)
 {
-    QObject::connect(liste, &QComboBox::currentTextChanged, liste, [liste](const QString& wahl) {
-        if (liste->hasFocus() && !liste->offene_liste()->isVisible())
-            sprechen(liste->window(), wahl);
-    });
+    return new AuswahllisteZugang(liste);
 }
 
 QAccessibleInterface* textfeld_zugang(QLineEdit* feld)

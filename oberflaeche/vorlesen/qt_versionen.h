@@ -16,10 +16,12 @@ void ansage_senden(QWidget* fenster, const QString& text);
 // Installs what announcements need; once.
 void ansagen_einrichten();
 
-// Qt 6.4 tells a closed list's new choice only as a new name of the list,
-// which a screen reader of its time drops as redundant for a list; the
-// choice is announced there. Qt 6.8 readers present it.
-void auswahl_verfolgen(Auswahlliste* liste);
+// A drop-down list's accessible object; nullptr leaves the list to Qt's own.
+// Qt 6.4's own gives the chosen item as the list's name alone and tells a
+// new choice only as a new name, which a screen reader of its time takes
+// for the caption and drops; there the list gets one that gives the item
+// as its text and announces a new choice. Qt 6.8 readers read Qt's own.
+QAccessibleInterface* auswahlliste_zugang(Auswahlliste* liste);
 
 // A text box's accessible object; nullptr leaves the box to Qt's own. Qt
 // 6.4's own gives the attributes of its text as an empty run at every

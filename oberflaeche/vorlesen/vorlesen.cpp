@@ -2,6 +2,7 @@
 
 #include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/steuerelemente/auswahlliste.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 #include "oberflaeche/vorlesen/qt_versionen.h"
 #include "oberflaeche/vorlesen/sprechen.h"
@@ -113,6 +114,10 @@ void benennen(QWidget* steuerelement, const QString& name)
         steuerelement->setAccessibleName(name);
     if (qobject_cast<QComboBox*>(steuerelement) != nullptr || qobject_cast<QAbstractSlider*>(steuerelement) != nullptr)
         beschriften(steuerelement, name);
+    // Its open list is the list's child for assistive technology, which may
+    // read it before it first opens.
+    if (auto* liste = qobject_cast<Auswahlliste*>(steuerelement))
+        liste->offene_liste();
 }
 
 void beschreiben(QWidget* steuerelement, const QString& beschreibung)

@@ -93,48 +93,6 @@ private:
     Bezeichnung* bezeichnung() const { return static_cast<Bezeichnung*>(widget()); }
 };
 
-// A drop-down list that says its value: Qt 6.4 gives it as the name only,
-// which a screen reader takes for the list's caption, not its value, and
-// reads nothing else. Its text is the chosen item. What it chooses comes
-// from the label whose buddy it is.
-class AuswahllisteZugang : public QAccessibleWidget, public Lesetext {
-public:
-    explicit AuswahllisteZugang(Auswahlliste* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
-    {
-        auswahl_verfolgen(liste);
-    }
-
-    void* interface_cast(QAccessible::InterfaceType art) override
-    {
-        if (art == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(art);
-    }
-
-    // As Qt has it on Linux, the name is the value too.
-    QString text(QAccessible::Text art) const override
-    {
-        if (art == QAccessible::Name || art == QAccessible::Value)
-            return liste()->currentText();
-        return QAccessibleWidget::text(art);
-    }
-    QString lesetext() const override { return liste()->currentText(); }
-
-    // The open list of items is the list's one child.
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->offene_liste()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* kind) const override
-    {
-        return kind != nullptr && kind->object() == liste()->offene_liste() ? 0 : -1;
-    }
-
-private:
-    Auswahlliste* liste() const { return static_cast<Auswahlliste*>(widget()); }
-};
-
 // A bar that steps through years or months holds a value that assistive
 // technology reads and sets, and reads as the year or the month's name. To
 // it the bar is a spin button, whose value has a text: a scroll bar or a
@@ -249,7 +207,7 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
     if (ist(klasse, Bezeichnung::staticMetaObject))
         return new BezeichnungZugang(static_cast<Bezeichnung*>(steuerelement));
     if (ist(klasse, Auswahlliste::staticMetaObject))
-        return new AuswahllisteZugang(static_cast<Auswahlliste*>(steuerelement));
+        return auswahlliste_zugang(static_cast<Auswahlliste*>(steuerelement));
     if (ist(klasse, Textfeld::staticMetaObject))
         return textfeld_zugang(static_cast<Textfeld*>(steuerelement));
     if (ist(klasse, Rasterrahmen::staticMetaObject))
