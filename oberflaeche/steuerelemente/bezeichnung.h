@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-// A label: its caption (colours and border in flaeche.h), its Click, and the drops of day
-// cells it accepts.
+// A label: its caption (colours and border in flaeche.h), its Click, and
+// the drops of day cells it accepts.
 class Bezeichnung : public QLabel {
     Q_OBJECT
 
