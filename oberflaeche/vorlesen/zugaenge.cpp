@@ -12,7 +12,6 @@
 #include "oberflaeche/vorlesen/raster_zugang.h"
 #include "oberflaeche/vorlesen/qt_versionen.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <algorithm>
