@@ -27,6 +27,8 @@ class QRadioButton;
 //
 // The members are grouped by the file in haupt_form/ that holds them; the
 // handlers keep the names of the events they answer (k_<control>_<event>).
+// The focus frame is drawn by oberflaeche/fenster/fokusstil.cpp and by the
+// controls that paint themselves; doku/entwickeln.md maps the layers below.
 class Zeitfuchs_Haupt_Form : public Fenster {
 public:
     // laden.cpp: creating the window runs its Load event.
@@ -88,7 +90,8 @@ private:
     void k_c_heute_Click();
 
     // tagesauswahl.cpp: pressing a day, copying the current date ("OK"), and
-    // the days between two dates dropped on the drop fields.
+    // the days between two dates dropped on the drop fields. Enter copies
+    // too: k_c_ok is the window's default button (knopfleiste_anlegen).
     void k_l_tage_MouseDown(int index);
     void k_l_tage_DblClick(int index);
     void k_c_ok_Click();
@@ -126,7 +129,9 @@ private:
     void mnu_produkte_Click();
 
     // vorlesen.cpp: what a screen reader hears: names, keys, and the results
-    // as they appear.
+    // as they appear. The results go through vorlesen::ansagen to
+    // oberflaeche/vorlesen/qt_versionen.cpp, which sends them on Qt 6.4 and
+    // 6.8; the bars' values are read out in oberflaeche/vorlesen/zugaenge.cpp.
     void vorlesetexte_setzen();
     void tasten_erklaeren();
     QString tag_vorlesen(const QWidget* zelle) const;
