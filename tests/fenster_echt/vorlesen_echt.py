@@ -101,6 +101,11 @@ SCHRITTE = [
             orca43=["Benachrichtigung.", "30.04.2001 kopiert."],
             orca48=['30.04.2001 kopiert'],
             braille=("30.04.2001 kopiert",)),
+    # The copy keys copy as Enter does; the date stays on the clipboard for Ctrl+V below.
+    Schritt(["ctrl+c"],
+            orca43=["Benachrichtigung.", "30.04.2001 kopiert."],
+            orca48=['30.04.2001 kopiert'],
+            braille=("30.04.2001 kopiert",)),
     # The same day a month on, in the list of May's days.
     Schritt(["Next"],
             orca43=["Mittwoch, 30. Mai 2001, Kalenderwoche 22."],
