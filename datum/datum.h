@@ -44,3 +44,8 @@ private:
 
 bool ist_schaltjahr(int jahr);
 int monatslaenge(int jahr, int monat);
+
+// The same day `monate` months later (earlier where negative), shortened to
+// the target month's last day where that month is shorter: 31.01. gives
+// 28.02. or 29.02. Empty where the target month lies outside the range.
+std::optional<Datum> monate_weiter(const Datum& datum, int monate);

@@ -44,6 +44,7 @@ void Zeitfuchs_Haupt_Form::ereignisse_verbinden()
             [this, feld](const std::string& text) { ablagefeld_text(feld, text, Herkunft::abgelegt); });
     }
     k_frame7->beim_schritt([this](Rasterrahmen::Schritt schritt) { k_frame7_KeyDown(schritt); });
+    k_frame7->beim_kopieren([this] { k_c_ok_Click(); });
 
     k_c_zeigen2->beim_klicken([this] { k_c_zeigen2_Click(); });
     k_c_zeigen3->beim_klicken([this] { k_c_zeigen3_Click(); });

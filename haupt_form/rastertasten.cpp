@@ -1,5 +1,6 @@
-// The month grid by keyboard: the arrow keys, Home and End choose a day as a
-// press on its cell would, also across the month's edges.
+// The month grid by keyboard and wheel: the arrow keys, Home, End, Page Up
+// and Page Down and the wheel choose a day as a press on its cell would, also
+// across the month's edges.
 #include "haupt_form/zeitfuchs_haupt_form.h"
 
 #include "datum/kalender.h"
@@ -25,6 +26,14 @@ std::optional<Datum> ziel_von(const Datum& d, Rasterrahmen::Schritt schritt)
         return Datum::aus_teilen(d.jahr(), d.monat(), 1);
     case S::ende:
         return Datum::aus_teilen(d.jahr(), d.monat(), monatslaenge(d.jahr(), d.monat()));
+    case S::monat_zurueck:
+        return monate_weiter(d, -1);
+    case S::monat_vor:
+        return monate_weiter(d, 1);
+    case S::jahr_zurueck:
+        return monate_weiter(d, -12);
+    case S::jahr_vor:
+        return monate_weiter(d, 12);
     }
     return std::nullopt;
 }
@@ -39,7 +48,8 @@ void Zeitfuchs_Haupt_Form::k_frame7_KeyDown(Rasterrahmen::Schritt schritt)
 }
 
 // As "Zeigen" does with a date: in the shown month the highlight moves, in
-// another the scroll bars lay that month out.
+// another the scroll bars lay that month out. The wheel steps also while
+// another control has the focus, which then hears the new day said.
 void Zeitfuchs_Haupt_Form::tag_ansteuern(const Datum& ziel)
 {
     fehler_melden_bewacht([this, &ziel] {
@@ -47,6 +57,7 @@ void Zeitfuchs_Haupt_Form::tag_ansteuern(const Datum& ziel)
         z.aktuelles_datum = datum_format(ziel, "dd.mm.yyyy");
         datum_anzeigen();
         monat_aufbauen();
+        datum_ansagen();
     });
 }
 

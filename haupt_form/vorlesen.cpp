@@ -66,7 +66,8 @@ void Zeitfuchs_Haupt_Form::tasten_erklaeren()
         {k_l_datdiff_1, QStringLiteral("Erstes Datum: ") + ablage},
         {k_l_datdiff_2, QStringLiteral("Zweites Datum: ") + ablage},
         {k_frame7, QStringLiteral("Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste "
-                                  "und der letzte Tag des Monats")},
+                                  "und der letzte Tag des Monats, Bild auf und Bild ab einen Monat zurück oder vor, "
+                                  "mit Strg ein Jahr, das Mausrad einen Monat; Strg+C kopiert das Datum")},
     };
     for (const auto& [steuerelement, text] : erklaerungen) {
         steuerelement->setToolTip(text);

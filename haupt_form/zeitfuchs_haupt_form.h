@@ -100,7 +100,7 @@ private:
     void abgelegt(Bezeichnung* feld);
     void datum_eintragen(Bezeichnung* feld, const std::string& datum);
 
-    // rastertasten.cpp: the keyboard's ways through the grid.
+    // rastertasten.cpp: the keyboard's and the wheel's ways through the grid.
     void k_frame7_KeyDown(Rasterrahmen::Schritt schritt);
     void tag_ansteuern(const Datum& ziel);
     void aktuelle_zelle_melden();

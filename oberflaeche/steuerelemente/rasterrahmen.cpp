@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <optional>
 
@@ -15,8 +16,13 @@ namespace {
 
 std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
 {
-    // The keypad's arrows, Home and End count as well.
-    if ((ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    // The keypad's keys count as well.
+    const Qt::KeyboardModifiers zusatz = ereignis.modifiers() & ~Qt::KeypadModifier;
+    if (zusatz == Qt::ControlModifier && ereignis.key() == Qt::Key_PageUp)
+        return Rasterrahmen::Schritt::jahr_zurueck;
+    if (zusatz == Qt::ControlModifier && ereignis.key() == Qt::Key_PageDown)
+        return Rasterrahmen::Schritt::jahr_vor;
+    if (zusatz != Qt::NoModifier)
         return std::nullopt;
     switch (ereignis.key()) {
     case Qt::Key_Left:
@@ -31,10 +37,18 @@ std::optional<Rasterrahmen::Schritt> schritt_fuer(const QKeyEvent& ereignis)
         return Rasterrahmen::Schritt::anfang;
     case Qt::Key_End:
         return Rasterrahmen::Schritt::ende;
+    case Qt::Key_PageUp:
+        return Rasterrahmen::Schritt::monat_zurueck;
+    case Qt::Key_PageDown:
+        return Rasterrahmen::Schritt::monat_vor;
     default:
         return std::nullopt;
     }
 }
+
+// A wheel's notch, in eighths of a degree; finer wheels and touchpads send
+// parts of it.
+constexpr int raststufe = 120;
 
 // A held arrow key repeats some 25 times a second; a screen reader hears the
 // current day at most this often, and the day the keys end on always.
@@ -55,6 +69,11 @@ void Rasterrahmen::beim_schritt(SchrittHandler handler)
     connect(this, &Rasterrahmen::schritt, this, [h = std::move(handler)](Schritt richtung) {
         ereignis_ausfuehren([&] { h(richtung); });
     });
+}
+
+void Rasterrahmen::beim_kopieren(Handler handler)
+{
+    bei_signal(this, &Rasterrahmen::kopieren, std::move(handler));
 }
 
 void Rasterrahmen::setze_zellen(QList<QWidget*> zellen)
@@ -157,6 +176,10 @@ void Rasterrahmen::neue_tage_melden()
 
 void Rasterrahmen::keyPressEvent(QKeyEvent* ereignis)
 {
+    if (ereignis->matches(QKeySequence::Copy) && isSignalConnected(QMetaMethod::fromSignal(&Rasterrahmen::kopieren))) {
+        emit kopieren();
+        return;
+    }
     const std::optional<Schritt> richtung = schritt_fuer(*ereignis);
     if (!richtung || !isSignalConnected(QMetaMethod::fromSignal(&Rasterrahmen::schritt))) {
         // Enter and Esc go on to the window.
@@ -164,6 +187,30 @@ void Rasterrahmen::keyPressEvent(QKeyEvent* ereignis)
         return;
     }
     emit schritt(*richtung);
+}
+
+// The wheel pages through the months, turned away from the user back, as
+// Qt's calendar pages. The parts that finer wheels send add up to whole
+// notches; a turn the other way starts afresh. The focus stays where it is.
+void Rasterrahmen::wheelEvent(QWheelEvent* ereignis)
+{
+    const int drehung = ereignis->angleDelta().y();
+    if (drehung == 0 || !isSignalConnected(QMetaMethod::fromSignal(&Rasterrahmen::schritt))) {
+        QFrame::wheelEvent(ereignis);
+        return;
+    }
+    ereignis->accept();
+    if ((drehung > 0) != (raddrehung_ > 0))
+        raddrehung_ = 0;
+    raddrehung_ += drehung;
+    // One turn is one event, however many notches it holds: what it leads to
+    // is told once.
+    ereignis_ausfuehren([this] {
+        for (; raddrehung_ >= raststufe; raddrehung_ -= raststufe)
+            emit schritt(Schritt::monat_zurueck);
+        for (; raddrehung_ <= -raststufe; raddrehung_ += raststufe)
+            emit schritt(Schritt::monat_vor);
+    });
 }
 
 // Drawn in the gap around the current control, which its neighbours leave

@@ -10,15 +10,28 @@
 #include <functional>
 
 // A frame that holds a grid of controls and takes the focus for all of them
-// as one tab stop. The arrow keys, Home and End go to a handler; the frame
-// shows the focus around the control that the window names as current.
+// as one tab stop. The arrow keys, Home, End, Page Up and Page Down (with
+// Ctrl too) and the mouse wheel over the frame go to a handler as steps,
+// the platform's copy keys to another; the frame shows the focus around the
+// control that the window names as current.
 // Over accessibility the frame is a list of the cells that hold a day, and
 // the current one is its focused item.
 class Rasterrahmen : public QFrame {
     Q_OBJECT
 
 public:
-    enum class Schritt { zurueck, vor, zeile_hoch, zeile_runter, anfang, ende };
+    enum class Schritt {
+        zurueck,
+        vor,
+        zeile_hoch,
+        zeile_runter,
+        anfang,
+        ende,
+        monat_zurueck,
+        monat_vor,
+        jahr_zurueck,
+        jahr_vor,
+    };
     using SchrittHandler = std::function<void(Schritt)>;
     // What a screen reader hears of one of the grid's cells; empty for a
     // cell that holds no day.
@@ -27,6 +40,7 @@ public:
     Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort);
 
     void beim_schritt(SchrittHandler handler);
+    void beim_kopieren(Handler handler);
     // The frame's controls that are the grid's cells; the others (week
     // numbers, rules) stand beside them.
     void setze_zellen(QList<QWidget*> zellen);
@@ -40,9 +54,11 @@ public:
 
 signals:
     void schritt(Schritt richtung);
+    void kopieren();
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
@@ -55,6 +71,8 @@ private:
     QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
     QPointer<QWidget> aktuelles_;
+    // What the wheel turned short of a whole notch, in eighths of a degree.
+    int raddrehung_ = 0;
     // Whether a report of the current day is due, and the time since the
     // last one.
     bool meldung_geplant_ = false;

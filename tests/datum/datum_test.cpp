@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -62,6 +63,39 @@ TEST(Datum, Schaltjahre) {
     const int laengen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(monatslaenge(2001, m), laengen[m - 1]) << m;
+    }
+}
+
+TEST(Datum, MonateWeiter) {
+    struct Fall {
+        const char* fall;
+        Datum von;
+        int monate;
+        std::optional<Datum> ergebnis;
+    };
+    const auto tag = [](int jahr, int monat, int t) { return *Datum::aus_teilen(jahr, monat, t); };
+    const Fall faelle[] = {
+        {"one month on", tag(2001, 5, 15), 1, tag(2001, 6, 15)},
+        {"31 May to 30 June", tag(2001, 5, 31), 1, tag(2001, 6, 30)},
+        {"31 January to 28 February", tag(2001, 1, 31), 1, tag(2001, 2, 28)},
+        {"31 January to 29 February of a leap year", tag(2004, 1, 31), 1, tag(2004, 2, 29)},
+        {"31 March back to February", tag(2001, 3, 31), -1, tag(2001, 2, 28)},
+        {"across New Year on", tag(2001, 12, 15), 1, tag(2002, 1, 15)},
+        {"across New Year back", tag(2002, 1, 15), -1, tag(2001, 12, 15)},
+        {"a year on from a leap day", tag(2004, 2, 29), 12, tag(2005, 2, 28)},
+        {"a year back", tag(2001, 5, 31), -12, tag(2000, 5, 31)},
+        {"none", tag(2001, 5, 31), 0, tag(2001, 5, 31)},
+        {"into the range's first month", tag(100, 2, 28), -1, tag(100, 1, 28)},
+        {"into the range's last month", tag(9999, 11, 30), 1, tag(9999, 12, 30)},
+        {"before the range", tag(100, 1, 31), -1, std::nullopt},
+        {"a year before the range", tag(100, 12, 31), -12, std::nullopt},
+        {"after the range", tag(9999, 12, 1), 1, std::nullopt},
+        {"a year after the range", tag(9999, 1, 1), 12, std::nullopt},
+        {"the most months back", Datum::letzter(), std::numeric_limits<int>::min(), std::nullopt},
+        {"the most months on", Datum::erster(), std::numeric_limits<int>::max(), std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(monate_weiter(f.von, f.monate), f.ergebnis) << f.fall;
     }
 }
 

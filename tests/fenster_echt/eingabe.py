@@ -41,6 +41,13 @@ def doppelklicke(punkt):
     _xdotool("click", "--repeat", "2", "--delay", "80", "1")
 
 
+def drehe_rad(punkt, richtung):
+    """One notch of the wheel over `punkt`: X's button 4 turns it away from
+    the user (richtung "weg"), button 5 towards ("her")."""
+    zeige_auf(punkt)
+    _xdotool("click", {"weg": "4", "her": "5"}[richtung])
+
+
 def tippe(punkt, text):
     zeige_auf(punkt)
     _xdotool("type", "--delay", "30", text)

@@ -51,6 +51,29 @@ def zwischenablage(hf, _):
     hf.warte_auf_ueberschrift("15. Mai 2001")
 
 
+def rastertasten(hf, _):
+    """Page Down, the wheel and Ctrl+C on the month grid. A click on today's
+    cell gives the grid the focus and changes nothing; the wheel pages also
+    while a button keeps the focus, which Space on it then shows."""
+    hf.warte_auf_ueberschrift("31. Mai 2001")
+    eingabe.klicke(hf.tageszelle(31).mitte())
+    eingabe.taste(hf.tageszelle(31).mitte(), "Next")
+    hf.warte_auf_ueberschrift("30. Juni 2001")
+    eingabe.drehe_rad(hf.tageszelle(30).mitte(), "weg")
+    hf.warte_auf_ueberschrift("30. Mai 2001")
+    eingabe.drehe_rad(hf.tageszelle(30).mitte(), "her")
+    hf.warte_auf_ueberschrift("30. Juni 2001")
+    eingabe.taste(hf.tageszelle(30).mitte(), "ctrl+c")
+    warte_auf_zwischenablage("30.06.2001")
+
+    eingabe.klicke(hf.fenster.knopf("Heute").mitte())
+    hf.warte_auf_ueberschrift("31. Mai 2001")
+    eingabe.drehe_rad(hf.tageszelle(31).mitte(), "her")
+    hf.warte_auf_ueberschrift("30. Juni 2001")
+    hf.taste("space")
+    hf.warte_auf_ueberschrift("31. Mai 2001")
+
+
 def direkteingabe(hf, _):
     hf.erweitern()
     tag, monat, jahr = hf.direkteingabe.von_links("text")
@@ -168,6 +191,7 @@ def nur_tastatur(hf, laeufe):
 SZENARIEN = (
     ("start_und_ende", "2001-05-31", start_und_ende),
     ("zwischenablage", "2001-05-31", zwischenablage),
+    ("rastertasten", "2001-05-31", rastertasten),
     ("direkteingabe", "2001-05-31", direkteingabe),
     ("ziehen_und_ablegen", "2001-05-31", ziehen_und_ablegen),
     ("datumsversatz", "2001-05-31", datumsversatz),

@@ -38,9 +38,12 @@ _BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'")
 _GESAGT = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{| \{'established': \w+, 'family')")
 
 TAG_VON_HEUTE = "Donnerstag, 31. Mai 2001"
+# The grid's keys, which a screen reader hears on entering it.
+TASTENHILFE = ("Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag "
+               "des Monats, Bild auf und Bild ab einen Monat zurück oder vor, mit Strg ein Jahr, das Mausrad einen "
+               "Monat; Strg+C kopiert das Datum")
 # Orca 43 says a notification's role, then the label it carries.
-RASTERTASTEN = ["Benachrichtigung.", "Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und " \
-               "der letzte Tag des Monats."]
+RASTERTASTEN = ["Benachrichtigung.", TASTENHILFE + "."]
 ERSTES = "Erstes Datum: einen Tag aus dem Kalender hierher ziehen; Leertaste: das aktuelle Datum, Strg+V: ein Datum " \
          "aus der Zwischenablage."
 ZWEITES = ERSTES.replace("Erstes", "Zweites")
@@ -76,7 +79,7 @@ class Schritt(typing.NamedTuple):
 SCHRITTE = [
     Schritt(["Tab"],
             orca43=["Kalender.", "Liste mit 31 Einträgen.", TAG_VON_HEUTE + ", Kalenderwoche 22.", *RASTERTASTEN],
-            orca48=['Kalender Liste mit 31 Einträgen', 'Donnerstag, 31. Mai 2001, Kalenderwoche 22.', 'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag des Monats']),
+            orca48=['Kalender Liste mit 31 Einträgen', 'Donnerstag, 31. Mai 2001, Kalenderwoche 22.', TASTENHILFE]),
     Schritt(["Left"],
             orca43=["Mittwoch, 30. Mai 2001, Kalenderwoche 22."],
             orca48=['Mittwoch, 30. Mai 2001, Kalenderwoche 22.'],
@@ -98,6 +101,16 @@ SCHRITTE = [
             orca43=["Benachrichtigung.", "30.04.2001 kopiert."],
             orca48=['30.04.2001 kopiert'],
             braille=("30.04.2001 kopiert",)),
+    # The copy keys copy as Enter does; the date stays on the clipboard for Ctrl+V below.
+    Schritt(["ctrl+c"],
+            orca43=["Benachrichtigung.", "30.04.2001 kopiert."],
+            orca48=['30.04.2001 kopiert'],
+            braille=("30.04.2001 kopiert",)),
+    # The same day a month on, in the list of May's days.
+    Schritt(["Next"],
+            orca43=["Mittwoch, 30. Mai 2001, Kalenderwoche 22."],
+            orca48=['Mittwoch, 30. Mai 2001, Kalenderwoche 22.'],
+            braille=("Mittwoch, 30. Mai 2001",)),
     Schritt(["Tab"],
             orca43=["Heute Druckknopf."],
             orca48=["Heute Knopf."]),
@@ -125,8 +138,7 @@ SCHRITTE = [
                     "Sonntag, 30. Juni 2002, Kalenderwoche 26.", *RASTERTASTEN],
             orca48=['Jahr Einstellknopf 2002.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.',
                     'Heute Knopf.', 'Kalender Liste mit 30 Einträgen', 'Sonntag, 30. Juni 2002, Kalenderwoche 26.',
-                    'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte '
-                    'Tag des Monats']),
+                    TASTENHILFE]),
     Schritt(["Tab", "Tab", "Tab"],
             orca43=None,
             orca48=None),
@@ -239,7 +251,7 @@ SCHRITTE = [
                     "Ende Druckknopf.",
                     "<< Weniger Druckknopf.",
                     "Info Druckknopf."],
-            orca48=['oder letztes nicht ausgewählt Radioknopf.', 'oder vor nicht ausgewählt Radioknopf.', 'Kalender Liste mit 31 Einträgen', 'Freitag, 13. Januar 1995, Kalenderwoche 2.', 'Kalender: Pfeiltasten einen Tag oder eine Woche weiter, Pos1 und Ende der erste und der letzte Tag des Monats', 'Heute Knopf.', 'Jahr Einstellknopf 1995.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.', 'Monat Einstellknopf Januar.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.', 'Ende Knopf.', '<< Weniger Knopf.', 'Info Knopf.']),
+            orca48=['oder letztes nicht ausgewählt Radioknopf.', 'oder vor nicht ausgewählt Radioknopf.', 'Kalender Liste mit 31 Einträgen', 'Freitag, 13. Januar 1995, Kalenderwoche 2.', TASTENHILFE, 'Heute Knopf.', 'Jahr Einstellknopf 1995.', 'Blättert im Kalender um ein Jahr, Seitenschritt fünf Jahre.', 'Monat Einstellknopf Januar.', 'Blättert im Kalender um einen Monat, Seitenschritt drei Monate.', 'Ende Knopf.', '<< Weniger Knopf.', 'Info Knopf.']),
     Schritt(["space"],
             orca43=["Info zum Programm Dialog " + INFO + ".", "OK Druckknopf."],
             # Orca 48 reads the description twice, and after it says the
