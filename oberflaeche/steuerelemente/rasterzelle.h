@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
-// A cell of a grid: a short caption, drawn as a label draws it, with colours
-// and a border (flaeche.h). It is no accessible object of its own: the grid reads the
-// days it shows as the items of a list, so a new caption in a cell is
-// nothing assistive technology has to hear of. A cell takes presses and
-// double-clicks, and a day can be dragged onto a label that accepts drops.
+// A cell of a grid: a short caption with colours and a border (flaeche.h);
+// the border leaves the caption where it stands. It is no accessible object
+// of its own: the grid reads the days it shows as the items of a list, so a
+// new caption in a cell is nothing assistive technology has to hear of. A
+// cell takes presses and double-clicks, and a day can be dragged onto a
+// label that accepts drops.
 class Rasterzelle : public QFrame {
     Q_OBJECT
 
