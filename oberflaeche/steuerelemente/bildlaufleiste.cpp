@@ -20,12 +20,6 @@ void Bildlaufleiste::setze_wert(int wert)
     setValue(wert);
 }
 
-void Bildlaufleiste::bei_aenderung(Handler handler)
-{
-    // valueChanged is emitted synchronously and only when the value differs.
-    bei_signal(this, &QAbstractSlider::valueChanged, std::move(handler));
-}
-
 void Bildlaufleiste::beim_vorlesen(Werttext werttext)
 {
     werttext_ = std::move(werttext);

@@ -1,6 +1,5 @@
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/fokusrahmen.h"
 
 #include <QAccessible>
@@ -48,13 +47,6 @@ Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
     platziert(this, name, ort);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void Rasterrahmen::beim_schritt(SchrittHandler handler)
-{
-    connect(this, &Rasterrahmen::schritt, this, [h = std::move(handler)](Schritt richtung) {
-        ereignis_ausfuehren([&] { h(richtung); });
-    });
 }
 
 void Rasterrahmen::setze_zellen(QList<QWidget*> zellen)

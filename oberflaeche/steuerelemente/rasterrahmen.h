@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QFrame>
@@ -19,14 +18,12 @@ class Rasterrahmen : public QFrame {
 
 public:
     enum class Schritt { zurueck, vor, zeile_hoch, zeile_runter, anfang, ende };
-    using SchrittHandler = std::function<void(Schritt)>;
     // What a screen reader hears of one of the grid's cells; empty for a
     // cell that holds no day.
     using Vorlesetext = std::function<QString(const QWidget*)>;
 
     Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort);
 
-    void beim_schritt(SchrittHandler handler);
     // The frame's controls that are the grid's cells; the others (week
     // numbers, rules) stand beside them.
     void setze_zellen(QList<QWidget*> zellen);
@@ -39,6 +36,8 @@ public:
     QWidget* aktuelles() const { return aktuelles_; }
 
 signals:
+    // An arrow key, Home or End; while no handler hangs on it, the key goes
+    // on to the window.
     void schritt(Schritt richtung);
 
 protected:

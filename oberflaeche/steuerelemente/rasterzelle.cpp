@@ -30,16 +30,6 @@ std::string Rasterzelle::text_wert() const
     return std_text(text_);
 }
 
-void Rasterzelle::beim_druecken(Handler handler)
-{
-    bei_signal(this, &Rasterzelle::gedrueckt, std::move(handler));
-}
-
-void Rasterzelle::beim_doppelklick(Handler handler)
-{
-    bei_signal(this, &Rasterzelle::doppelgeklickt, std::move(handler));
-}
-
 void Rasterzelle::setze_ziehsymbol(const QPixmap& symbol)
 {
     ziehsymbol_ = symbol;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 #include "oberflaeche/steuerelemente/ausrichtung.h"
 #include "oberflaeche/steuerelemente/flaeche.h"
@@ -29,10 +28,6 @@ public:
     void setze_ausgewaehlt(bool ausgewaehlt) { ausgewaehlt_ = ausgewaehlt; }
     bool ist_ausgewaehlt() const { return ausgewaehlt_; }
 
-    // MouseDown of any button, and DblClick.
-    void beim_druecken(Handler handler);
-    void beim_doppelklick(Handler handler);
-
     void setze_ziehsymbol(const QPixmap& symbol);
     // Called from a MouseDown handler: the drag begins once the pointer has
     // moved the platform's drag distance, so that a double-click still arrives.
@@ -41,6 +36,7 @@ public:
     static const QString& ziehformat();
 
 signals:
+    // MouseDown of any button, and DblClick.
     void gedrueckt();
     void doppelgeklickt();
 

@@ -1,5 +1,6 @@
 // The typing limit of a text box: what the user types, pastes or undoes never
 // makes the text longer than the limit, whatever text the program set before.
+#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 
 #include <QAccessible>
@@ -105,7 +106,7 @@ TEST(Tippgrenze, ARefusedEditRaisesNoChange)
 {
     Textfeld feld(nullptr, QStringLiteral("feld"), grenze, {0, 0, 675, 315});
     std::vector<std::string> gesehen;
-    feld.bei_aenderung([&] { gesehen.push_back(feld.text_wert()); });
+    bei_signal(&feld, &Textfeld::geaendert, [&] { gesehen.push_back(feld.text_wert()); });
     feld.setze_text("-999999");
     taste(feld, Qt::Key_End);
     tippe(feld, "9");
