@@ -1,10 +1,12 @@
 #include "aufzeichnende_dienste.h"
 #include "info_fenster/zeitfuchs_info_form.h"
+#include "info_fenster/zeitfuchs_modul.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QTest>
 #include <memory>
@@ -90,6 +92,34 @@ TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
     EXPECT_EQ(aufzeichnung.adressen, std::vector<std::string>(3, fall.adresse));
     QTest::keyClick(verweis, Qt::Key_A);
     EXPECT_EQ(aufzeichnung.adressen.size(), 3u) << "another key opens nothing";
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+// An address reaches the desktop as it stands, whatever the scheme of the
+// program's addresses; the recorder hears each of them.
+TEST(ShellOeffnen, EveryAddressReachesTheDesktopAsItStands)
+{
+    AufzeichnendeDienste aufzeichnung;
+    const QWidget fenster;
+    const std::vector<std::string> adressen{"http://quellwerk.example/", "https://quellwerk.example/download/x.exe",
+                                            "mailto:info@quellwerk.example"};
+    for (const std::string& adresse : adressen)
+        Zeitfuchs_Modul::shell_oeffnen(fenster, adresse);
+    EXPECT_EQ(aufzeichnung.adressen, adressen);
+}
+
+// Where no program takes an address, as on a desktop without a browser or a
+// mail program, a click changes nothing and the program says nothing.
+TEST(ShellOeffnen, AnAddressNoProgramTakesGoesUnnoticed)
+{
+    AufzeichnendeDienste aufzeichnung;
+    const std::unique_ptr<QDialog> fenster = gezeigt<Zeitfuchs_Info_Form>();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    for (const char* name : {"i_l_email", "i_l_homepage"})
+        QTest::mouseClick(fenster->findChild<Bezeichnung*>(QLatin1String(name)), Qt::LeftButton);
+    EXPECT_TRUE(aufzeichnung.adressen.empty());
+    EXPECT_TRUE(aufzeichnung.meldungen.empty());
     EXPECT_TRUE(fenster->isVisible());
 }
 
