@@ -47,7 +47,6 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
     const QPixmap logo = bilder::logo();
     auto* Picture1 = platziert(new QLabel(Frame1), QStringLiteral("Picture1"), {3690, 990, 1575, 870});
     Picture1->setPixmap(logo);
-    // The picture box takes the size of its image.
     Picture1->resize(logo.size());
     Label1(11, hersteller::name, {675, 1575, 2490, 285});
     Line1(3, 2025);

@@ -30,7 +30,6 @@ Dienste& dienste();
 // Replaces the services; nullptr returns to the real ones.
 void dienste_setzen(Dienste* neue);
 
-// The real services of the desktop.
 class DesktopDienste : public Dienste {
 public:
     void meldung(std::string_view text, Symbol symbol) override;

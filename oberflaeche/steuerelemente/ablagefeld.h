@@ -4,8 +4,8 @@
 
 #include <string>
 
-// A label that receives dates: dragged labels of the program as every
-// Bezeichnung that accepts drops, and besides from the keyboard and from
+// A label that receives dates: day cells dragged from the grid, as every
+// Bezeichnung that accepts drops does, and besides from the keyboard and from
 // other programs. It takes the focus and shows it with a frame.
 class Ablagefeld : public Bezeichnung {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <ostream>
 
 // The grid is a list of the month's days, each read as its date and the week
-// its row shows; the week labels and the cells beside the month are no items.
+// its row shows; the week numbers and the cells beside the month are no items.
 TEST_F(HauptFormTest, TheGridListsTheMonthsDaysWithTheirWeeks)
 {
     starten("13.04.2001");  // April 2001 begins on a Sunday: day d in cell d + 5
