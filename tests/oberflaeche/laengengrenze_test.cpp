@@ -2,6 +2,7 @@
 // makes the text longer than the limit, whatever text the program set before.
 #include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
+#include "tabelle.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,16 +30,13 @@ void einfuegen(Textfeld& feld, const QString& text)
     taste(feld, Qt::Key_V, Qt::ControlModifier);
 }
 
-struct Eingabe {
-    const char* fall;
+struct Eingabe : Fall {
     const char* gesetzt;  // by the program
     std::function<void(Textfeld&)> benutzer;
     const char* erwartet;
 };
 
-void PrintTo(const Eingabe& e, std::ostream* aus) { *aus << e.fall; }
-
-class Grenzfall : public ::testing::TestWithParam<Eingabe> {};
+using Grenzfall = Tabelle<Eingabe>;
 
 }  // namespace
 
@@ -94,13 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "2001"},
         Eingabe{"an assistive tool's range past the end stops at the end", "2001",
                 [](Textfeld& f) { hilfsmittel(f)->deleteText(2, 99); }, "20"}),
-    [](const ::testing::TestParamInfo<Eingabe>& zeile) {
-        std::string name = zeile.param.fall;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NachFall());
 
 TEST(Tippgrenze, ARefusedEditRaisesNoChange)
 {
