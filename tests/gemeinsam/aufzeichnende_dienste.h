@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QObject>
 #include <QUrl>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -69,4 +70,10 @@ public:
 
 public slots:
     void adresse_oeffnen(const QUrl& adresse) { adressen.push_back(adresse.toString().toStdString()); }
+};
+
+// A test whose handlers' requests are recorded.
+class AufzeichnenderTest : public ::testing::Test {
+protected:
+    AufzeichnendeDienste aufzeichnung;
 };

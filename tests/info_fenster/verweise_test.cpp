@@ -1,4 +1,5 @@
 #include "aufzeichnende_dienste.h"
+#include "tabelle.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_modul.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
@@ -10,7 +11,6 @@
 #include <QDialog>
 #include <QTest>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,19 +24,13 @@ std::unique_ptr<QDialog> gezeigt()
     return fenster;
 }
 
-struct Verweisfall {
-    const char* name;
+struct Verweisfall : Fall {
     std::unique_ptr<QDialog> (*oeffnen)();
     const char* verweis;
     std::string adresse;
     // The link's caption is part of the address, so it shows where it leads.
     bool nennt_ziel;
 };
-
-void PrintTo(const Verweisfall& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
 
 // The addresses as the desktop must get them, written out: a slip in the
 // program's own texts shows here.
@@ -52,10 +46,7 @@ const Verweisfall verweisfaelle[] = {
      "http://quellwerk.example/download/adressbiber_setup.exe", false},
 };
 
-class VerweisTest : public ::testing::TestWithParam<Verweisfall> {
-protected:
-    AufzeichnendeDienste aufzeichnung;
-};
+using VerweisTest = Tabelle<Verweisfall, AufzeichnenderTest>;
 
 TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
 {
@@ -144,8 +135,6 @@ TEST(VerweisTabfolge, TabFollowsTheReadingOrderFromOk)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle), [](const auto& fall) {
-    return std::string(fall.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle), NachFall());
 
 }  // namespace
