@@ -92,7 +92,7 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
     k_l_kw_titel = new Bezeichnung(k_frame2, QStringLiteral("k_l_kw_titel"), "KW", {3015, 180, 315, 270}, A::rechts);
     setze_textfarbe(*k_l_kw_titel, farbe::weiss);
 
-    // Day cells and week labels share one font.
+    // Day cells and week numbers share one font.
     k_frame7 = new Rasterrahmen(k_Frame1, QStringLiteral("k_frame7"), {135, 1125, 3570, 2400});
     k_frame7->setFont(sans_serif(9.75, true));
     const QPixmap ziehbild = bilder::ziehsymbol();

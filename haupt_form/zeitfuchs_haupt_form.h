@@ -4,6 +4,7 @@
 #include "haupt_form/zustand.h"
 #include "datum/datumstext.h"
 #include "oberflaeche/fenster/fenster.h"
+#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 
 #include <array>

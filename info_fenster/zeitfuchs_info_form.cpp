@@ -6,6 +6,7 @@
 #include "info_fenster/zeitfuchs_modul.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/grundlagen/farben.h"
+#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/linie.h"
 #include "oberflaeche/grundlagen/namen.h"
 #include "oberflaeche/steuerelemente/rahmen.h"
@@ -20,9 +21,9 @@ Zeitfuchs_Info_Form::Zeitfuchs_Info_Form(QWidget* eigentuemer)
 {
     steuerelemente_anlegen();
 
-    Info_c_ok->beim_klicken([this] { Info_c_ok_Click(); });
-    i_l_email->beim_klicken([this] { i_l_email_Click(); });
-    i_l_homepage->beim_klicken([this] { i_l_homepage_Click(); });
+    bei_signal(Info_c_ok, &QPushButton::clicked, [this] { Info_c_ok_Click(); });
+    bei_signal(i_l_email, &Bezeichnung::geklickt, [this] { i_l_email_Click(); });
+    bei_signal(i_l_homepage, &Bezeichnung::geklickt, [this] { i_l_homepage_Click(); });
 }
 
 void Zeitfuchs_Info_Form::steuerelemente_anlegen()
@@ -46,7 +47,6 @@ void Zeitfuchs_Info_Form::steuerelemente_anlegen()
     const QPixmap logo = bilder::logo();
     auto* Picture1 = platziert(new QLabel(Frame1), QStringLiteral("Picture1"), {3690, 990, 1575, 870});
     Picture1->setPixmap(logo);
-    // The picture box takes the size of its image.
     Picture1->resize(logo.size());
     Label1(11, hersteller::name, {675, 1575, 2490, 285});
     Line1(3, 2025);

@@ -6,6 +6,7 @@
 #include "info_fenster/zeitfuchs_modul.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 #include "oberflaeche/grundlagen/farben.h"
+#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/linie.h"
 #include "oberflaeche/grundlagen/namen.h"
 #include "oberflaeche/steuerelemente/rahmen.h"
@@ -102,10 +103,10 @@ void Zeitfuchs_Produkte_Form::steuerelemente_anlegen()
 
 void Zeitfuchs_Produkte_Form::ereignisse_verbinden()
 {
-    Info_c_ok->beim_klicken([this] { Info_c_ok_Click(); });
-    i_l_homepage->beim_klicken([this] { i_l_homepage_Click(); });
+    bei_signal(Info_c_ok, &QPushButton::clicked, [this] { Info_c_ok_Click(); });
+    bei_signal(i_l_homepage, &Bezeichnung::geklickt, [this] { i_l_homepage_Click(); });
     for (std::size_t i = 0; i < anzahl; ++i)
-        p_l_produktdown[i]->beim_klicken([this, i] { p_l_produktdown_Click(i); });
+        bei_signal(p_l_produktdown[i], &Bezeichnung::geklickt, [this, i] { p_l_produktdown_Click(i); });
 }
 
 void Zeitfuchs_Produkte_Form::Form_Load()

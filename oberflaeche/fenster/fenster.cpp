@@ -76,15 +76,9 @@ void Fenster::setze_erweiterung(QList<QWidget*> teile)
     erweiterung_ = std::move(teile);
 }
 
-void Fenster::beim_aktivieren(Handler handler)
-{
-    aktiviert_ = std::move(handler);
-}
-
 void Fenster::aktivieren()
 {
-    if (aktiviert_)
-        ereignis_ausfuehren(aktiviert_);
+    emit aktiviert();
 }
 
 void Fenster::zeigen()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QList>
@@ -33,7 +32,6 @@ public:
     // them stays hidden, as Qt keeps it.
     void setze_erweiterung(QList<QWidget*> teile);
 
-    void beim_aktivieren(Handler handler);
     void aktivieren();
 
     // Shown centred on the screen.
@@ -45,6 +43,10 @@ public:
     void setze_standardknopf(Schaltflaeche* knopf);
     void setze_abbruchknopf(Schaltflaeche* knopf);
 
+signals:
+    // Activate.
+    void aktiviert();
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
@@ -53,7 +55,6 @@ private:
     QList<QWidget*> erweiterung_;
     Schaltflaeche* standardknopf_ = nullptr;
     Schaltflaeche* abbruchknopf_ = nullptr;
-    Handler aktiviert_;
     bool gezeigt_ = false;
 };
 

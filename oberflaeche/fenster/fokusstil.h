@@ -8,7 +8,8 @@
 // boxes and lists, two on scroll bars and option buttons. Fusion marks
 // a focused button only by a darker outline, which the default button
 // always has, and a focused scroll bar not at all. The controls that paint
-// their focus themselves (links, drop fields, the grid) keep theirs.
+// their focus themselves (links, drop fields, the grid, the text area) keep
+// theirs.
 class Fokusstil : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

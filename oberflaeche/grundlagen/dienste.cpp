@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace {
 
@@ -72,12 +70,6 @@ void DesktopDienste::beschaeftigt(bool an)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-}
-
-void DesktopDienste::adresse_oeffnen(std::string_view adresse)
-{
-    // The address goes to the desktop as a URL, never into a command line.
-    QDesktopServices::openUrl(QUrl(qt_text(adresse), QUrl::StrictMode));
 }
 
 void DesktopDienste::beenden()

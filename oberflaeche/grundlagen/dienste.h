@@ -5,7 +5,8 @@
 
 // The side effects a handler may cause outside its window. Tests install a
 // recorder instead of the real implementation, so that nothing blocks on a
-// modal box or reaches the desktop.
+// modal box or reaches the desktop. Addresses go to the desktop through
+// QDesktopServices, on which tests hang URL handlers of their own.
 class Dienste {
 public:
     enum class Symbol { keins, information };
@@ -21,8 +22,6 @@ public:
     virtual std::string zwischenablage_text() = 0;
     // The program-wide busy pointer.
     virtual void beschaeftigt(bool an) = 0;
-    // Hands the address to the desktop; what becomes of it is not examined.
-    virtual void adresse_oeffnen(std::string_view adresse) = 0;
     // Ends the program at once.
     virtual void beenden() = 0;
 };
@@ -31,7 +30,6 @@ Dienste& dienste();
 // Replaces the services; nullptr returns to the real ones.
 void dienste_setzen(Dienste* neue);
 
-// The real services of the desktop.
 class DesktopDienste : public Dienste {
 public:
     void meldung(std::string_view text, Symbol symbol) override;
@@ -39,7 +37,6 @@ public:
     void zwischenablage_setzen(std::string_view text) override;
     std::string zwischenablage_text() override;
     void beschaeftigt(bool an) override;
-    void adresse_oeffnen(std::string_view adresse) override;
     void beenden() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 class Fehler;
@@ -24,11 +25,19 @@ void bewacht(std::string& fehlertext, const Handler& schritte);
 void ereignis_ausfuehren(const Handler& handler);
 
 // Hangs `handler` on the signal `signal` of `sender`: each emission runs it as
-// an event. A control takes any number of handlers this way, as Qt's signals do.
-template <class Sender, class Signal>
-void bei_signal(Sender* sender, Signal signal, Handler handler)
+// an event. The handler takes the signal's arguments or none, as a slot may.
+// A control takes any number of handlers this way, as Qt's signals do.
+template <class Sender, class Signal, class H>
+void bei_signal(Sender* sender, Signal signal, H handler)
 {
-    QObject::connect(sender, signal, sender, [h = std::move(handler)] { ereignis_ausfuehren(h); });
+    QObject::connect(sender, signal, sender, [h = std::move(handler)](const auto&... werte) -> void {
+        ereignis_ausfuehren([&] {
+            if constexpr (std::is_invocable_v<const H&, decltype(werte)...>)
+                h(werte...);
+            else
+                h();
+        });
+    });
 }
 
 // Runs `abschluss` at the end of each outermost event, once its handlers have

@@ -16,22 +16,11 @@ Ablagefeld::Ablagefeld(QWidget* eltern, const QString& name, std::string_view te
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Ablagefeld::bei_leertaste(Handler handler)
+void Ablagefeld::connectNotify(const QMetaMethod& signal)
 {
-    bei_signal(this, &Ablagefeld::leertaste, std::move(handler));
-}
-
-void Ablagefeld::beim_einfuegen(Handler handler)
-{
-    bei_signal(this, &Ablagefeld::eingefuegt, std::move(handler));
-}
-
-void Ablagefeld::beim_text_ablegen(TextHandler handler)
-{
-    connect(this, &Ablagefeld::text_abgelegt, this, [h = std::move(handler)](const std::string& text) {
-        ereignis_ausfuehren([&] { h(text); });
-    });
-    setAcceptDrops(true);
+    if (signal == QMetaMethod::fromSignal(&Ablagefeld::text_abgelegt))
+        setAcceptDrops(true);
+    Bezeichnung::connectNotify(signal);
 }
 
 bool Ablagefeld::behandelt(void (Ablagefeld::*signal)()) const

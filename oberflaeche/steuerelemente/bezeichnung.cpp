@@ -37,15 +37,10 @@ std::string Bezeichnung::text_wert() const
     return std_text(text());
 }
 
-void Bezeichnung::beim_klicken(Handler handler)
+void Bezeichnung::connectNotify(const QMetaMethod& signal)
 {
-    bei_signal(this, &Bezeichnung::geklickt, std::move(handler));
-}
-
-void Bezeichnung::beim_ablegen(Handler handler)
-{
-    bei_signal(this, &Bezeichnung::abgelegt, std::move(handler));
-    setAcceptDrops(true);
+    if (signal == QMetaMethod::fromSignal(&Bezeichnung::abgelegt))
+        setAcceptDrops(true);
 }
 
 void Bezeichnung::ablegen()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 #include "oberflaeche/steuerelemente/ausrichtung.h"
 #include "oberflaeche/steuerelemente/flaeche.h"
@@ -27,19 +26,18 @@ signals:
     // The caption changed from `vorher`; a label with a name of its own,
     // which Qt does not report then, has it told from here.
     void text_geaendert(const QString& vorher);
+    // Click of the left button.
     void geklickt();
+    // A day cell dragged within the program dropped on the label, which
+    // takes such drops once a handler hangs on this signal.
     void abgelegt();
 
 public:
-    // Click of the left button.
-    void beim_klicken(Handler handler);
-
-    // Accepts day cells dragged within the program.
-    void beim_ablegen(Handler handler);
     // What a drop does, for the offscreen platform, which cannot drag.
     void ablegen();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     // Runs the Click handler, as a release of the left button over the label does.
     void klicken();
 

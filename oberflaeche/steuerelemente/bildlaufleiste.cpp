@@ -20,12 +20,6 @@ void Bildlaufleiste::setze_wert(int wert)
     setValue(wert);
 }
 
-void Bildlaufleiste::bei_aenderung(Handler handler)
-{
-    // valueChanged is emitted synchronously and only when the value differs.
-    bei_signal(this, &QAbstractSlider::valueChanged, std::move(handler));
-}
-
 void Bildlaufleiste::beim_vorlesen(Werttext werttext)
 {
     werttext_ = std::move(werttext);
@@ -36,26 +30,15 @@ QString Bildlaufleiste::werttext() const
     return werttext_ ? werttext_(value()) : QString::number(value());
 }
 
+// Qt's scroll bar has inverted controls, so that Up and Page Up step back
+// as on a vertical bar; they turn Left into a step on and Right into a step
+// back as well. Here Left steps back and Right on, as the arrows do.
 void Bildlaufleiste::keyPressEvent(QKeyEvent* ereignis)
 {
-    // Qt's horizontal bar takes Left as a step on and Right as a step back;
-    // here Left and Up step back and Right and Down on, as the arrows do.
-    switch (ereignis->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    if (ereignis->key() == Qt::Key_Left)
         triggerAction(SliderSingleStepSub);
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    else if (ereignis->key() == Qt::Key_Right)
         triggerAction(SliderSingleStepAdd);
-        return;
-    case Qt::Key_PageUp:
-        triggerAction(SliderPageStepSub);
-        return;
-    case Qt::Key_PageDown:
-        triggerAction(SliderPageStepAdd);
-        return;
-    default:
+    else
         QScrollBar::keyPressEvent(ereignis);
-    }
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QScrollBar>
 #include <functional>
 
-// A horizontal scroll bar. Change is raised by arrows, track clicks and the
-// release of the thumb (not while it is dragged), by the keys, and by a set
-// from code that changes the value, nested inside the set. The keys run the
-// way the arrows do: Left and Up back, Right and Down on, Page Up and Page
-// Down the large step.
+// A horizontal scroll bar. Change (valueChanged) is raised by arrows, track
+// clicks and the release of the thumb (not while it is dragged), by the keys,
+// and by a set from code that changes the value, nested inside the set. The
+// keys run the way the arrows do: Left and Up back, Right and Down on, Page
+// Up and Page Down the large step.
 class Bildlaufleiste : public QScrollBar {
     Q_OBJECT
 
@@ -26,7 +25,6 @@ public:
     Bildlaufleiste(QWidget* eltern, const QString& name, const Bereich& bereich, const Ort& ort);
 
     void setze_wert(int wert);
-    void bei_aenderung(Handler handler);
     // What a value stands for, as assistive technology reads it: a year, a
     // month's name. Without it, the number.
     using Werttext = std::function<QString(int)>;

@@ -64,18 +64,6 @@ Rasterrahmen::Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Rasterrahmen::beim_schritt(SchrittHandler handler)
-{
-    connect(this, &Rasterrahmen::schritt, this, [h = std::move(handler)](Schritt richtung) {
-        ereignis_ausfuehren([&] { h(richtung); });
-    });
-}
-
-void Rasterrahmen::beim_kopieren(Handler handler)
-{
-    bei_signal(this, &Rasterrahmen::kopieren, std::move(handler));
-}
-
 void Rasterrahmen::setze_zellen(QList<QWidget*> zellen)
 {
     zellen_ = std::move(zellen);

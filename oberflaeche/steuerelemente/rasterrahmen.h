@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QFrame>
@@ -32,15 +31,12 @@ public:
         jahr_zurueck,
         jahr_vor,
     };
-    using SchrittHandler = std::function<void(Schritt)>;
     // What a screen reader hears of one of the grid's cells; empty for a
     // cell that holds no day.
     using Vorlesetext = std::function<QString(const QWidget*)>;
 
     Rasterrahmen(QWidget* eltern, const QString& name, const Ort& ort);
 
-    void beim_schritt(SchrittHandler handler);
-    void beim_kopieren(Handler handler);
     // The frame's controls that are the grid's cells; the others (week
     // numbers, rules) stand beside them.
     void setze_zellen(QList<QWidget*> zellen);
@@ -53,6 +49,8 @@ public:
     QWidget* aktuelles() const { return aktuelles_; }
 
 signals:
+    // A key or a wheel notch of the grid's; while no handler hangs on a
+    // signal, its key goes on to the window.
     void schritt(Schritt richtung);
     void kopieren();
 

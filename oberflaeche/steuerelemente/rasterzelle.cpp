@@ -30,16 +30,6 @@ std::string Rasterzelle::text_wert() const
     return std_text(text_);
 }
 
-void Rasterzelle::beim_druecken(Handler handler)
-{
-    bei_signal(this, &Rasterzelle::gedrueckt, std::move(handler));
-}
-
-void Rasterzelle::beim_doppelklick(Handler handler)
-{
-    bei_signal(this, &Rasterzelle::doppelgeklickt, std::move(handler));
-}
-
 void Rasterzelle::setze_ziehsymbol(const QPixmap& symbol)
 {
     ziehsymbol_ = symbol;
@@ -56,23 +46,13 @@ const QString& Rasterzelle::ziehformat()
     return format;
 }
 
-// Where a label puts its caption: a label with a border keeps it half an
-// "x" away from the edges it is aligned to.
+// The caption keeps its place when the cell gets its border: inside the
+// border, without the indent a framed label adds.
 void Rasterzelle::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
     drawFrame(&maler);
-    QRect feld = contentsRect();
-    if (frameWidth() > 0) {
-        const int einzug = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-        if (ausrichtung_ & Qt::AlignLeft)
-            feld.setLeft(feld.left() + einzug);
-        if (ausrichtung_ & Qt::AlignRight)
-            feld.setRight(feld.right() - einzug);
-        if (ausrichtung_ & Qt::AlignTop)
-            feld.setTop(feld.top() + einzug);
-    }
-    style()->drawItemText(&maler, feld, static_cast<int>(ausrichtung_), palette(), isEnabled(), text_,
+    style()->drawItemText(&maler, contentsRect(), static_cast<int>(ausrichtung_), palette(), isEnabled(), text_,
                           foregroundRole());
 }
 

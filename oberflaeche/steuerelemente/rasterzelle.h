@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 #include "oberflaeche/steuerelemente/ausrichtung.h"
 #include "oberflaeche/steuerelemente/flaeche.h"
@@ -11,11 +10,12 @@
 #include <string>
 #include <string_view>
 
-// A cell of a grid: a short caption, drawn as a label draws it, with colours
-// and a border (flaeche.h). It is no accessible object of its own: the grid reads the
-// days it shows as the items of a list, so a new caption in a cell is
-// nothing assistive technology has to hear of. A cell takes presses and
-// double-clicks, and a day can be dragged onto a label that accepts drops.
+// A cell of a grid: a short caption with colours and a border (flaeche.h);
+// the border leaves the caption where it stands. It is no accessible object
+// of its own: the grid reads the days it shows as the items of a list, so a
+// new caption in a cell is nothing assistive technology has to hear of. A
+// cell takes presses and double-clicks, and a day can be dragged onto a
+// label that accepts drops.
 class Rasterzelle : public QFrame {
     Q_OBJECT
 
@@ -28,10 +28,6 @@ public:
     void setze_ausgewaehlt(bool ausgewaehlt) { ausgewaehlt_ = ausgewaehlt; }
     bool ist_ausgewaehlt() const { return ausgewaehlt_; }
 
-    // MouseDown of any button, and DblClick.
-    void beim_druecken(Handler handler);
-    void beim_doppelklick(Handler handler);
-
     void setze_ziehsymbol(const QPixmap& symbol);
     // Called from a MouseDown handler: the drag begins once the pointer has
     // moved the platform's drag distance, so that a double-click still arrives.
@@ -40,6 +36,7 @@ public:
     static const QString& ziehformat();
 
 signals:
+    // MouseDown of any button, and DblClick.
     void gedrueckt();
     void doppelgeklickt();
 

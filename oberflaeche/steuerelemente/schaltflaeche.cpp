@@ -22,8 +22,3 @@ void Schaltflaeche::keyPressEvent(QKeyEvent* ereignis)
     else
         QPushButton::keyPressEvent(ereignis);
 }
-
-void Schaltflaeche::beim_klicken(Handler handler)
-{
-    bei_signal(this, &QPushButton::clicked, std::move(handler));
-}

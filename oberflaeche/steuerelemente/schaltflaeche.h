@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QPushButton>
@@ -12,8 +11,6 @@ class Schaltflaeche : public QPushButton {
 
 public:
     Schaltflaeche(QWidget* eltern, const QString& name, std::string_view beschriftung, const Ort& ort);
-
-    void beim_klicken(Handler handler);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -94,21 +94,6 @@ void Textfeld::text_geaendert()
     emit geaendert();
 }
 
-void Textfeld::bei_aenderung(Handler handler)
-{
-    bei_signal(this, &Textfeld::geaendert, std::move(handler));
-}
-
-void Textfeld::beim_fokus(Handler handler)
-{
-    bei_signal(this, &Textfeld::fokus_erhalten, std::move(handler));
-}
-
-void Textfeld::beim_klicken(Handler handler)
-{
-    bei_signal(this, &Textfeld::geklickt, std::move(handler));
-}
-
 // What the box does on receiving the focus, as marking its text, waits until
 // Qt has reported the new focus: a screen reader then hears the box and its
 // selection in that order, not a selection in a box that has not yet become

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/grundlagen/masse.h"
 
 #include <QLineEdit>
@@ -22,13 +21,12 @@ public:
     void markiere(int anfang, int laenge);
     int hoechstlaenge() const { return hoechstlaenge_; }
 
-    void bei_aenderung(Handler handler);
-    void beim_fokus(Handler handler);
-    void beim_klicken(Handler handler);
-
 signals:
+    // Change.
     void geaendert();
+    // Once Qt has reported the new focus (focusInEvent).
     void fokus_erhalten();
+    // Release of the left button.
     void geklickt();
 
 protected:

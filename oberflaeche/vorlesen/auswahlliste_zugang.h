@@ -10,8 +10,8 @@
 // A drop-down list that says its value, for Qt before 6.8 alone
 // (qt_versionen.cpp): Qt 6.4 gives it as the name only, which a screen
 // reader of its time takes for the list's caption, not its value, and reads
-// nothing else. Its text is the chosen item. What it chooses comes from the
-// label whose buddy it is. A closed list's new choice, which Qt 6.4 tells
+// nothing else. Its text is the chosen item. What it is called comes from
+// the label whose buddy it is. A closed list's new choice, which Qt 6.4 tells
 // only as a new name of the list, is announced.
 class AuswahllisteZugang : public QAccessibleWidget, public Lesetext {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 
 // What reaches assistive technology differently through Qt 6.4 and Qt 6.8:
-// the one place that asks for Qt's version.
+// the program's one place that asks Qt's version about it. The palette's
+// accent role, new in Qt 6.6, is asked for in fenster/aussehen.cpp.
 #include <QAccessibleInterface>
 #include <QHash>
 #include <QString>
@@ -10,7 +11,6 @@ class Auswahlliste;
 class QLineEdit;
 class QWidget;
 
-// Sends `text` as an announcement of `fenster`.
 void ansage_senden(QWidget* fenster, const QString& text);
 
 // Installs what announcements need; once.

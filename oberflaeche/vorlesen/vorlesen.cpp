@@ -24,7 +24,8 @@ namespace {
 // A control whose text is its value (over AT-SPI a list's name is its
 // value; a bar's text is its year or month) says what it is through a label
 // it is the buddy of. The layout shows no such caption, so the label stays
-// hidden. An open list takes the same name when it opens.
+// hidden. The open list of a drop-down list bears the list's name
+// (Auswahlliste::offene_liste).
 void beschriften(QWidget* steuerelement, const QString& name)
 {
     const QString beschriftung_name = steuerelement->objectName() + QStringLiteral("_name");

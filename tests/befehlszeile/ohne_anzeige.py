@@ -7,17 +7,32 @@ core file and no advice to reinstall.
 
 import os
 import resource
+import socket
 import subprocess
 import sys
 import tempfile
 
 
+def antwortet(adresse):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as verbindung:
+        try:
+            verbindung.connect(adresse)
+        except OSError:
+            return False
+    return True
+
+
 def freie_anzeige():
-    """A display number with no X server behind it."""
-    nummer = 90
-    while os.path.exists(f"/tmp/.X11-unix/X{nummer}") or os.path.exists(f"/tmp/.X{nummer}-lock"):
-        nummer += 1
-    return f":{nummer}"
+    """A display number that no X server answers, asked of the sockets
+    themselves. An X client tries the abstract socket first, then the socket
+    file; a server of another root of the same machine (a chroot or a
+    container with a /tmp of its own) may hold the abstract one and leave no
+    file or lock here."""
+    for nummer in range(90, 1000):
+        datei = f"/tmp/.X11-unix/X{nummer}"
+        if not (os.path.exists(f"/tmp/.X{nummer}-lock") or antwortet("\0" + datei) or antwortet(datei)):
+            return f":{nummer}"
+    raise RuntimeError("every display from :90 to :999 is taken")
 
 
 def kerndateien_erlauben():

@@ -10,7 +10,7 @@ from rechteck import Rechteck
 # control's unscaled pixels, away from text and border), the design's colour
 FLAECHEN = (
     ("headline", lambda hf: hf.ueberschrift, lambda r: (r.breite // 10, r.hoehe // 2), 0x00FFFF),
-    ("today's cell", lambda hf: hf.tageszelle(31), lambda r: (3, 3), 0x00FFFF),
+    ("today's cell", lambda hf: hf.tageszelle(31), lambda r: (3, r.hoehe - 4), 0x00FFFF),
     ("drop field", lambda hf: hf.tagesabstand.rechts_von("Datum1:", "text"), lambda r: (4, r.hoehe // 2), 0xFFFFC0),
     ("week number's ground", lambda hf: hf.wochennummer_neben(6), lambda r: (3, r.hoehe // 2), 0xC0C0C0),
 )

@@ -47,6 +47,10 @@ RASTERTASTEN = ["Benachrichtigung.", TASTENHILFE + "."]
 ERSTES = "Erstes Datum: einen Tag aus dem Kalender hierher ziehen; Leertaste: das aktuelle Datum, Strg+V: ein Datum " \
          "aus der Zwischenablage."
 ZWEITES = ERSTES.replace("Erstes", "Zweites")
+# What Orca 48 says of its own after a copy or paste key, in some runs
+# before the program's result and in others not at all: no word of the
+# program's, so a step is compared without it; the transcript keeps it.
+ORCA_ZWISCHENABLAGE = {"Inhalt wurde aus Zwischenablage eingefügt", "Auswahl wurde in Zwischenablage kopiert"}
 SUCHE = "Zeigt das nächste oder letzte Datum, an dem der gewählte Tag auf den gewählten Wochentag fällt."
 
 PRODUKTE = ("Auf meiner Homepage, quellwerk.example, biete ich weitere Programme zum kostenlosen Download an. "
@@ -598,7 +602,7 @@ def gehen(schritte, orca, version, protokoll, fenster):
         gehoert = orca.ruhig_gehoert(len(erwartet or []))
         zeilen = orca.braille()
         protokoll.append((tasten, gehoert, verzoegerung(gehoert, letzte), zeilen))
-        gesagt = [text for _, text in gehoert]
+        gesagt = [text for _, text in gehoert if text.rstrip(".") not in ORCA_ZWISCHENABLAGE]
         if erwartet is not None and gesagt != erwartet:
             fehler.append(f"{' '.join(tasten) or '(opening)'}: heard {gesagt!r}, expected {erwartet!r}")
         for text in schritt.braille:

@@ -3,19 +3,39 @@
 #include "datum/fehler.h"
 #include "oberflaeche/grundlagen/dienste.h"
 
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// Records what the handlers ask of the desktop instead of doing it.
-class AufzeichnendeDienste : public Dienste {
+// Records what the handlers ask of the desktop instead of doing it: the
+// services, and the addresses of the schemes the program opens, which Qt
+// hands to the URL handlers hung here.
+class AufzeichnendeDienste : public QObject, public Dienste {
+    Q_OBJECT
+
 public:
     struct Meldung {
         std::string text;
         Symbol symbol;
     };
 
-    AufzeichnendeDienste() { dienste_setzen(this); }
-    ~AufzeichnendeDienste() override { dienste_setzen(nullptr); }
+    static constexpr const char* schemata[] = {"http", "https", "mailto"};
+
+    AufzeichnendeDienste()
+    {
+        dienste_setzen(this);
+        for (const char* schema : schemata)
+            QDesktopServices::setUrlHandler(QLatin1String(schema), this, "adresse_oeffnen");
+    }
+    ~AufzeichnendeDienste() override
+    {
+        for (const char* schema : schemata)
+            QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+        dienste_setzen(nullptr);
+    }
 
     void meldung(std::string_view text, Symbol symbol) override
     {
@@ -36,7 +56,6 @@ public:
         if (an)
             ++beschaeftigt_eingeschaltet;
     }
-    void adresse_oeffnen(std::string_view adresse) override { adressen.emplace_back(adresse); }
     void beenden() override { ++beendet; }
 
     std::vector<Meldung> meldungen;
@@ -48,4 +67,13 @@ public:
     int beschaeftigt_eingeschaltet = 0;
     std::vector<std::string> adressen;
     int beendet = 0;
+
+public slots:
+    void adresse_oeffnen(const QUrl& adresse) { adressen.push_back(adresse.toString().toStdString()); }
+};
+
+// A test whose handlers' requests are recorded.
+class AufzeichnenderTest : public ::testing::Test {
+protected:
+    AufzeichnendeDienste aufzeichnung;
 };

@@ -3,20 +3,12 @@
 
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 
-#include <ostream>
-
 namespace {
 
-struct Ablagetext {
-    const char* fall;
+struct Ablagetext : Fall {
     const char* text;
     const char* feld;  // what the field then shows
 };
-
-void PrintTo(const Ablagetext& t, std::ostream* aus)
-{
-    *aus << t.fall;
-}
 
 class AblagefeldTest : public HauptFormTest {
 protected:
@@ -24,7 +16,7 @@ protected:
     std::string ergebnis() const { return bezeichnung("k_l_datdiff")->text_wert(); }
 };
 
-class AblagetextTest : public AblagefeldTest, public ::testing::WithParamInterface<Ablagetext> {};
+using AblagetextTest = Tabelle<Ablagetext, AblagefeldTest>;
 
 }  // namespace
 

@@ -1,24 +1,16 @@
 // The keys of a focused scroll bar page as its arrows and its track do.
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 namespace {
 
-struct Bildlauftaste {
-    const char* fall;
+struct Bildlauftaste : Fall {
     const char* heute;
     const char* leiste;
     Qt::Key taste;
     const char* headline;
 };
 
-void PrintTo(const Bildlauftaste& t, std::ostream* aus)
-{
-    *aus << t.fall;
-}
-
-class BildlauftastenTest : public HauptFormTest, public ::testing::WithParamInterface<Bildlauftaste> {};
+using BildlauftastenTest = Tabelle<Bildlauftaste, HauptFormTest>;
 
 }  // namespace
 

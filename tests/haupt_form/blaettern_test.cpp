@@ -1,12 +1,9 @@
 // Paging through months and years with the scroll bars.
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 namespace {
 
-struct Blaettern {
-    const char* fall;
+struct Blaettern : Fall {
     const char* heute;
     const char* leiste;
     int wert;
@@ -16,12 +13,7 @@ struct Blaettern {
     int zelle;
 };
 
-void PrintTo(const Blaettern& b, std::ostream* aus)
-{
-    *aus << b.fall;
-}
-
-class BlaetternTest : public HauptFormTest, public ::testing::WithParamInterface<Blaettern> {};
+using BlaetternTest = Tabelle<Blaettern, HauptFormTest>;
 
 }  // namespace
 

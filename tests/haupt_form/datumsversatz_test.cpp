@@ -13,8 +13,7 @@ namespace {
 
 enum class Richtung { keine, in, vor };
 
-struct Versatz {
-    const char* fall;
+struct Versatz : Fall {
     std::array<const char*, 3> ausgang;  // day, month, year; today is 15.03.2001
     Richtung richtung;
     const char* eingabe;
@@ -23,12 +22,7 @@ struct Versatz {
     bool bereichsmeldung;
 };
 
-void PrintTo(const Versatz& v, std::ostream* aus)
-{
-    *aus << v.fall;
-}
-
-class VersatzTest : public HauptFormTest, public ::testing::WithParamInterface<Versatz> {};
+using VersatzTest = Tabelle<Versatz, HauptFormTest>;
 
 }  // namespace
 

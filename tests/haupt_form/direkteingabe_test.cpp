@@ -1,24 +1,16 @@
 // Direct entry of a date, and "Heute".
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 namespace {
 
-struct Normalisierung {
-    const char* fall;
+struct Normalisierung : Fall {
     const char* vorher;
     const char* tag;
     const char* monat;
     const char* jahr;
 };
 
-void PrintTo(const Normalisierung& n, std::ostream* aus)
-{
-    *aus << n.fall;
-}
-
-class NormalisierungTest : public HauptFormTest, public ::testing::WithParamInterface<Normalisierung> {};
+using NormalisierungTest = Tabelle<Normalisierung, HauptFormTest>;
 
 }  // namespace
 
@@ -66,20 +58,14 @@ namespace {
 // However the focus comes into a box, its whole text is selected, so that the
 // first key replaces it, and the cursor stays at the start, where a screen
 // reader reads the line from; Qt's own selection on Tab puts it at the end.
-struct Betreten {
-    const char* fall;
+struct Betreten : Fall {
     const char* von;  // nullptr: a click
     Qt::KeyboardModifiers zusatz;
     const char* feld;
     const char* text;
 };
 
-void PrintTo(const Betreten& b, std::ostream* aus)
-{
-    *aus << b.fall;
-}
-
-class BetretenTest : public HauptFormTest, public ::testing::WithParamInterface<Betreten> {};
+using BetretenTest = Tabelle<Betreten, HauptFormTest>;
 
 }  // namespace
 
@@ -118,20 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-struct Eingabe {
-    const char* fall;
+struct Eingabe : Fall {
     const char* tag;
     const char* monat;
     const char* jahr;
     const char* ergebnis;
 };
 
-void PrintTo(const Eingabe& e, std::ostream* aus)
-{
-    *aus << e.fall;
-}
-
-class ZeigenTest : public HauptFormTest, public ::testing::WithParamInterface<Eingabe> {};
+using ZeigenTest = Tabelle<Eingabe, HauptFormTest>;
 
 }  // namespace
 

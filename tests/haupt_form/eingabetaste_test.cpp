@@ -2,12 +2,9 @@
 // Zwischenablage" unless a button has the focus, which it then presses.
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 namespace {
 
-struct Eingabetaste {
-    const char* fall;
+struct Eingabetaste : Fall {
     const char* steuerelement;
     Qt::Key taste;
     Qt::KeyboardModifiers zusatz;
@@ -15,14 +12,9 @@ struct Eingabetaste {
     const char* headline;
 };
 
-void PrintTo(const Eingabetaste& t, std::ostream* aus)
-{
-    *aus << t.fall;
-}
-
 constexpr const char* unberuehrt = "(unberührt)";
 
-class EingabetasteTest : public HauptFormTest, public ::testing::WithParamInterface<Eingabetaste> {};
+using EingabetasteTest = Tabelle<Eingabetaste, HauptFormTest>;
 
 }  // namespace
 

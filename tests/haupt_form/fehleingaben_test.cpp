@@ -4,26 +4,18 @@
 
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 
-#include <ostream>
-
 namespace {
 
 // "zeigen": the text goes into the day box, then "Zeigen" is pressed.
 enum class Weg { einfuegen, ablegen, tag, monat, jahr, zeigen };
 
-struct Fehleingabe {
-    const char* fall;
+struct Fehleingabe : Fall {
     Weg weg;
     const char* text;
     const char* ansage;  // nullptr: nothing is said
 };
 
-void PrintTo(const Fehleingabe& f, std::ostream* aus)
-{
-    *aus << f.fall;
-}
-
-class FehleingabeTest : public HauptFormTest, public ::testing::WithParamInterface<Fehleingabe> {
+class FehleingabeTest : public Tabelle<Fehleingabe, HauptFormTest> {
 protected:
     Ablagefeld* feld(int nummer) const { return finde<Ablagefeld>(QStringLiteral("k_l_datdiff_%1").arg(nummer)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aufzeichnende_dienste.h"
+#include "tabelle.h"
 #include "zugangsereignisse.h"
 #include "datum/datumstext.h"
 #include "datum/heute.h"
@@ -20,24 +21,10 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Names a table row's test after its case; gtest allows letters, digits and "_".
-struct NachFall {
-    template <class Zeile>
-    std::string operator()(const ::testing::TestParamInfo<Zeile>& zeile) const
-    {
-        std::string name = zeile.param.fall;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    }
-};
 
 // The main window started on a fixed "today", its services recorded, and
 // what assistive technology receives of it seen.

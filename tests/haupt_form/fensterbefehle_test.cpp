@@ -3,24 +3,17 @@
 
 #include <QAction>
 #include <QMenu>
-#include <ostream>
 
 namespace {
 
 enum class Weg { ende_geklickt, esc, beenden_im_menue };
 
-struct Beenden {
-    const char* fall;
+struct Beenden : Fall {
     Weg weg;
     bool erweitert;
 };
 
-void PrintTo(const Beenden& b, std::ostream* aus)
-{
-    *aus << b.fall;
-}
-
-class BeendenTest : public HauptFormTest, public ::testing::WithParamInterface<Beenden> {};
+using BeendenTest = Tabelle<Beenden, HauptFormTest>;
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "oberflaeche/steuerelemente/ablagefeld.h"
 
 #include <algorithm>
-#include <ostream>
 
 namespace {
 
@@ -118,8 +117,7 @@ TEST_F(HilfsmittelTest, ADropFieldKeepsItsNameAndHoldsItsDateAsText)
     EXPECT_EQ(angesagt, std::vector<std::string>{"Datum1 31.05.2001"});
 }
 
-struct Leistenwert {
-    const char* fall;
+struct Leistenwert : Fall {
     const char* leiste;
     int minimum, maximum, wert;
     const char* werttext;
@@ -127,9 +125,7 @@ struct Leistenwert {
     const char* headline;
 };
 
-void PrintTo(const Leistenwert& l, std::ostream* aus) { *aus << l.fall; }
-
-class LeistenwertTest : public HauptFormTest, public ::testing::WithParamInterface<Leistenwert> {};
+using LeistenwertTest = Tabelle<Leistenwert, HauptFormTest>;
 
 TEST_P(LeistenwertTest, IsReadAndSetThroughTheValueInterface)
 {

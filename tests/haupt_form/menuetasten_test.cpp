@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -97,8 +96,7 @@ protected:
     }
 };
 
-struct Oeffnen {
-    const char* fall;
+struct Oeffnen : Fall {
     std::vector<Schritt> schritte;
     // The bar's entry that is active afterwards; "" when the bar was not opened.
     const char* aktiv;
@@ -106,12 +104,7 @@ struct Oeffnen {
     int esc_bis_verlassen;
 };
 
-void PrintTo(const Oeffnen& o, std::ostream* aus)
-{
-    *aus << o.fall;
-}
-
-class OeffnenTest : public MenuetastenTest, public ::testing::WithParamInterface<Oeffnen> {};
+using OeffnenTest = Tabelle<Oeffnen, MenuetastenTest>;
 
 TEST_P(OeffnenTest, OpensOnlyByF10OrAnAloneAltAndEscGivesTheFocusBack)
 {
@@ -151,18 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         Oeffnen{"Alt with a click does not open it", {alt_druecken, klick_mit_alt, alt_loslassen}, "", 0}),
     NachFall());
 
-struct Eintragsfenster {
-    const char* fall;
+struct Eintragsfenster : Fall {
     std::vector<Schritt> schritte;
     const char* fenster;
 };
 
-void PrintTo(const Eintragsfenster& e, std::ostream* aus)
-{
-    *aus << e.fall;
-}
-
-class EintragsfensterTest : public MenuetastenTest, public ::testing::WithParamInterface<Eintragsfenster> {};
+using EintragsfensterTest = Tabelle<Eintragsfenster, MenuetastenTest>;
 
 TEST_P(EintragsfensterTest, TheFocusIsBackWhereItWasOnceTheWindowHasClosed)
 {

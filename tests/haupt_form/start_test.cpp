@@ -3,8 +3,6 @@
 
 #include "oberflaeche/grundlagen/masse.h"
 
-#include <ostream>
-
 namespace {
 
 // The captions of all 37 cells for a month of `laenge` days whose first day
@@ -17,8 +15,7 @@ std::vector<std::string> monatsraster(int erste_zelle, int laenge)
     return texte;
 }
 
-struct Start {
-    const char* fall;
+struct Start : Fall {
     const char* heute;
     int erste_zelle;
     int laenge;
@@ -28,12 +25,7 @@ struct Start {
     int tag_zaehler;
 };
 
-void PrintTo(const Start& s, std::ostream* aus)
-{
-    *aus << s.fall;
-}
-
-class StartTest : public HauptFormTest, public ::testing::WithParamInterface<Start> {};
+using StartTest = Tabelle<Start, HauptFormTest>;
 
 }  // namespace
 

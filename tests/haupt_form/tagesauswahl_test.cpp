@@ -1,8 +1,6 @@
 // Pressing a day, the clipboard, and the day difference of two dropped dates.
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 TEST_F(HauptFormTest, PressingACellOutsideTheMonthSelectsNothing)
 {
     starten("15.03.2001");  // March 2001 begins on a Thursday
@@ -116,19 +114,13 @@ namespace {
 
 // A click on the grid, wherever the focus was: Enter then copies the day
 // clicked, also where a focused button would have taken Enter for itself.
-struct KlickUndEnter {
-    const char* fall;
+struct KlickUndEnter : Fall {
     const char* fokus_vorher;
     int zelle;
     const char* kopiert;
 };
 
-void PrintTo(const KlickUndEnter& k, std::ostream* aus)
-{
-    *aus << k.fall;
-}
-
-class KlickUndEnterTest : public HauptFormTest, public ::testing::WithParamInterface<KlickUndEnter> {};
+using KlickUndEnterTest = Tabelle<KlickUndEnter, HauptFormTest>;
 
 }  // namespace
 

@@ -2,10 +2,9 @@
 #include "fenster_fixture.h"
 
 #include <QAccessible>
-#include <ostream>
 
 // The grid is a list of the month's days, each read as its date and the week
-// its row shows; the week labels and the cells beside the month are no items.
+// its row shows; the week numbers and the cells beside the month are no items.
 TEST_F(HauptFormTest, TheGridListsTheMonthsDaysWithTheirWeeks)
 {
     starten("13.04.2001");  // April 2001 begins on a Sunday: day d in cell d + 5
@@ -34,18 +33,12 @@ namespace {
 // screen reader hears the name the window gives it. Without that name a box
 // or a bar would be read by its value or not at all, a drop field by the
 // date it holds, an option by its empty caption.
-struct Vorlesename {
-    const char* fall;
+struct Vorlesename : Fall {
     const char* steuerelement;
     const char* name;
 };
 
-void PrintTo(const Vorlesename& v, std::ostream* aus)
-{
-    *aus << v.fall;
-}
-
-class VorlesenameTest : public HauptFormTest, public ::testing::WithParamInterface<Vorlesename> {};
+using VorlesenameTest = Tabelle<Vorlesename, HauptFormTest>;
 
 }  // namespace
 

@@ -1,23 +1,15 @@
 // The headline and the program's own week-number rule, shown month by month.
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 namespace {
 
-struct Woche {
-    const char* fall;
+struct Woche : Fall {
     const char* tag;
     const char* headline;
     std::vector<std::string> wochen;
 };
 
-void PrintTo(const Woche& w, std::ostream* aus)
-{
-    *aus << w.fall;
-}
-
-class WochennummernTest : public HauptFormTest, public ::testing::WithParamInterface<Woche> {};
+using WochennummernTest = Tabelle<Woche, HauptFormTest>;
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The search for the next or last date on which a day falls on a weekday.
 #include "fenster_fixture.h"
 
-#include <ostream>
-
 namespace {
 
 constexpr int egal = 0;
@@ -11,8 +9,7 @@ constexpr int april = 4;
 constexpr int freitag = 5;
 constexpr int sonntag = 0;
 
-struct Suche {
-    const char* fall;
+struct Suche : Fall {
     std::array<const char*, 3> ausgang;
     bool rueckwaerts;
     int tag;  // day of the month
@@ -21,12 +18,7 @@ struct Suche {
     const char* ergebnis;
 };
 
-void PrintTo(const Suche& s, std::ostream* aus)
-{
-    *aus << s.fall;
-}
-
-class SucheTest : public HauptFormTest, public ::testing::WithParamInterface<Suche> {};
+using SucheTest = Tabelle<Suche, HauptFormTest>;
 
 }  // namespace
 
@@ -69,19 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-struct Unmoeglich {
-    const char* fall;
+struct Unmoeglich : Fall {
     int tag;
     int monat;
     const char* meldung;
 };
 
-void PrintTo(const Unmoeglich& u, std::ostream* aus)
-{
-    *aus << u.fall;
-}
-
-class UnmoeglichTest : public HauptFormTest, public ::testing::WithParamInterface<Unmoeglich> {};
+using UnmoeglichTest = Tabelle<Unmoeglich, HauptFormTest>;
 
 }  // namespace
 
@@ -117,20 +103,14 @@ namespace {
 // A walk for Friday the 13th that leaves the range. The date and the window
 // stay; `zaehler` holds the step that failed, `such_datum` the last candidate
 // inside the range, or what it held before when the first step already failed.
-struct Ausbruch {
-    const char* fall;
+struct Ausbruch : Fall {
     std::array<const char*, 3> ausgang;
     bool rueckwaerts;
     std::int16_t zaehler;
     const char* such_datum;  // "" for none
 };
 
-void PrintTo(const Ausbruch& a, std::ostream* aus)
-{
-    *aus << a.fall;
-}
-
-class AusbruchTest : public HauptFormTest, public ::testing::WithParamInterface<Ausbruch> {};
+using AusbruchTest = Tabelle<Ausbruch, HauptFormTest>;
 
 std::string als_text(const std::optional<Datum>& datum)
 {

@@ -1,5 +1,6 @@
 // Esc closes the about and the products window wherever in it the focus is.
 #include "aufzeichnende_dienste.h"
+#include "tabelle.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
 
@@ -7,21 +8,14 @@
 #include <QDialog>
 #include <QTest>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Kleinfenster {
-    const char* name;
+struct Kleinfenster : Fall {
     std::unique_ptr<QDialog> (*anlegen)();
 };
-
-void PrintTo(const Kleinfenster& fenster, std::ostream* aus)
-{
-    *aus << fenster.name;
-}
 
 template <class F>
 std::unique_ptr<QDialog> angelegt()
@@ -38,10 +32,7 @@ std::vector<QWidget*> fokussierbare(const QDialog& fenster)
     return steuerelemente;
 }
 
-class EscTest : public ::testing::TestWithParam<Kleinfenster> {
-protected:
-    AufzeichnendeDienste aufzeichnung;
-};
+using EscTest = Tabelle<Kleinfenster, AufzeichnenderTest>;
 
 TEST_P(EscTest, ClosesTheWindowFromEveryControlThatTakesTheFocus)
 {
@@ -61,6 +52,6 @@ TEST_P(EscTest, ClosesTheWindowFromEveryControlThatTakesTheFocus)
 INSTANTIATE_TEST_SUITE_P(InfoFenster, EscTest,
                          ::testing::Values(Kleinfenster{"Info", angelegt<Zeitfuchs_Info_Form>},
                                            Kleinfenster{"Produkte", angelegt<Zeitfuchs_Produkte_Form>}),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+                         NachFall());
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace {
 enum class Weg { info_knopf, info_menue, produkte_menue };
 enum class Schliessen { ok, schliessfeld, esc };
 
-struct Oeffnung {
-    const char* name;
+struct Oeffnung : Fall {
     Weg weg;
     const char* fenster;
 };
@@ -37,11 +36,6 @@ const char* schliessen_name(Schliessen schliessen)
         break;
     }
     return "Esc";
-}
-
-void PrintTo(const Oeffnung& oeffnung, std::ostream* aus)
-{
-    *aus << oeffnung.name;
 }
 
 void PrintTo(Schliessen schliessen, std::ostream* aus)
@@ -138,7 +132,7 @@ TEST_P(OeffnenTest, OpensModallyAndTheMainWindowShowsTheSameMonthAfterwards)
 std::string fallname(const ::testing::TestParamInfo<OeffnenTest::ParamType>& fall)
 {
     const auto& [oeffnung, schliessen] = fall.param;
-    return std::string(oeffnung.name) + "_" + schliessen_name(schliessen);
+    return std::string(oeffnung.fall) + "_" + schliessen_name(schliessen);
 }
 
 INSTANTIATE_TEST_SUITE_P(InfoFenster,
@@ -148,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(InfoFenster,
                                                               Schliessen::esc)),
                          fallname);
 
-class NeuesFensterTest : public InfoFensterTest, public ::testing::WithParamInterface<Oeffnung> {};
+using NeuesFensterTest = Tabelle<Oeffnung, InfoFensterTest>;
 
 // A window kept and shown again would still carry the mark of its first
 // opening, and whatever its user left in it.
@@ -174,6 +168,6 @@ TEST_P(NeuesFensterTest, EachOpeningMakesTheWindowAnew)
 }
 
 INSTANTIATE_TEST_SUITE_P(InfoFenster, NeuesFensterTest, ::testing::ValuesIn(oeffnungen),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+                         NachFall());
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "aufzeichnende_dienste.h"
+#include "tabelle.h"
 #include "info_fenster/zeitfuchs_info_form.h"
+#include "info_fenster/zeitfuchs_modul.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
 #include "oberflaeche/steuerelemente/bezeichnung.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QTest>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,19 +24,13 @@ std::unique_ptr<QDialog> gezeigt()
     return fenster;
 }
 
-struct Verweisfall {
-    const char* name;
+struct Verweisfall : Fall {
     std::unique_ptr<QDialog> (*oeffnen)();
     const char* verweis;
     std::string adresse;
     // The link's caption is part of the address, so it shows where it leads.
     bool nennt_ziel;
 };
-
-void PrintTo(const Verweisfall& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
 
 // The addresses as the desktop must get them, written out: a slip in the
 // program's own texts shows here.
@@ -50,10 +46,7 @@ const Verweisfall verweisfaelle[] = {
      "http://quellwerk.example/download/adressbiber_setup.exe", false},
 };
 
-class VerweisTest : public ::testing::TestWithParam<Verweisfall> {
-protected:
-    AufzeichnendeDienste aufzeichnung;
-};
+using VerweisTest = Tabelle<Verweisfall, AufzeichnenderTest>;
 
 TEST_P(VerweisTest, EveryClickHandsTheAddressToTheDesktopOnce)
 {
@@ -93,6 +86,34 @@ TEST_P(VerweisTest, EnterAndSpaceOpenTheLinkAsAClickDoes)
     EXPECT_TRUE(fenster->isVisible());
 }
 
+// An address reaches the desktop as it stands, whatever the scheme of the
+// program's addresses; the recorder hears each of them.
+TEST(ShellOeffnen, EveryAddressReachesTheDesktopAsItStands)
+{
+    AufzeichnendeDienste aufzeichnung;
+    const QWidget fenster;
+    const std::vector<std::string> adressen{"http://quellwerk.example/", "https://quellwerk.example/download/x.exe",
+                                            "mailto:info@quellwerk.example"};
+    for (const std::string& adresse : adressen)
+        Zeitfuchs_Modul::shell_oeffnen(fenster, adresse);
+    EXPECT_EQ(aufzeichnung.adressen, adressen);
+}
+
+// Where no program takes an address, as on a desktop without a browser or a
+// mail program, a click changes nothing and the program says nothing.
+TEST(ShellOeffnen, AnAddressNoProgramTakesGoesUnnoticed)
+{
+    AufzeichnendeDienste aufzeichnung;
+    const std::unique_ptr<QDialog> fenster = gezeigt<Zeitfuchs_Info_Form>();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    for (const char* name : {"i_l_email", "i_l_homepage"})
+        QTest::mouseClick(fenster->findChild<Bezeichnung*>(QLatin1String(name)), Qt::LeftButton);
+    EXPECT_TRUE(aufzeichnung.adressen.empty());
+    EXPECT_TRUE(aufzeichnung.meldungen.empty());
+    EXPECT_TRUE(fenster->isVisible());
+}
+
 // From OK, Tab goes on in the order the window is read, each product's link
 // with its description, and round to OK again.
 TEST(VerweisTabfolge, TabFollowsTheReadingOrderFromOk)
@@ -114,8 +135,6 @@ TEST(VerweisTabfolge, TabFollowsTheReadingOrderFromOk)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle), [](const auto& fall) {
-    return std::string(fall.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(InfoFenster, VerweisTest, ::testing::ValuesIn(verweisfaelle), NachFall());
 
 }  // namespace

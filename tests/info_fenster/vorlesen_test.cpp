@@ -1,6 +1,7 @@
 // What a screen reader hears in the about and products windows, read from the
 // controls' accessibility interfaces.
 #include "aufzeichnende_dienste.h"
+#include "tabelle.h"
 #include "info_fenster/hersteller.h"
 #include "info_fenster/zeitfuchs_info_form.h"
 #include "info_fenster/zeitfuchs_produkte_form.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <memory>
-#include <ostream>
 #include <string>
 
 TEST(ProdukteVorlesenTest, EachDescriptionBoxIsNamedAndLabelledByTheTitleAboveIt)
@@ -36,18 +36,12 @@ namespace {
 // Opening, each window is read whole: a dialog described by its texts in
 // reading order, links included, whose loose texts are labels of the dialog
 // rather than of some control.
-struct Dialogtexte {
-    const char* fall;
+struct Dialogtexte : Fall {
     std::unique_ptr<QDialog> (*anlegen)();
     std::string beschreibung_anfang;
     std::string beschreibung_mitte;
     const char* loser_text;
 };
-
-void PrintTo(const Dialogtexte& d, std::ostream* aus)
-{
-    *aus << d.fall;
-}
 
 template <class F>
 std::unique_ptr<QDialog> angelegt()
@@ -55,10 +49,7 @@ std::unique_ptr<QDialog> angelegt()
     return std::make_unique<F>(nullptr);
 }
 
-class DialogVorlesenTest : public ::testing::TestWithParam<Dialogtexte> {
-protected:
-    AufzeichnendeDienste aufzeichnung;
-};
+using DialogVorlesenTest = Tabelle<Dialogtexte, AufzeichnenderTest>;
 
 }  // namespace
 
@@ -92,4 +83,4 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogtexte{"products_window", angelegt<Zeitfuchs_Produkte_Form>,
                     "Auf meiner Homepage, " + std::string(hersteller::homepage_name) + ", biete ich weitere Programme zum kostenlosen Download an.",
                     std::string(hersteller::programme[0].titel) + ", jetzt downloaden", "Label1_0"}),
-    [](const auto& zeile) { return std::string(zeile.param.fall); });
+    NachFall());

@@ -2,6 +2,7 @@
 // nested and finished before the set returns.
 #include "aufzeichnende_dienste.h"
 #include "datum/fehler.h"
+#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/bildlaufleiste.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
 
@@ -12,7 +13,7 @@ TEST(Aenderung, ScrollBarRunsItsHandlerOnlyForANewValue)
 {
     Bildlaufleiste leiste(nullptr, QStringLiteral("leiste"), {1, 12, 3, 1, 1}, {0, 0, 1770, 255});
     int laeufe = 0;
-    leiste.bei_aenderung([&] { ++laeufe; });
+    bei_signal(&leiste, &QScrollBar::valueChanged, [&] { ++laeufe; });
 
     leiste.setze_wert(1);
     EXPECT_EQ(laeufe, 0) << "the same value raises nothing";
@@ -26,7 +27,7 @@ TEST(Aenderung, TextBoxRunsItsHandlerBeforeTheSetReturns)
 {
     Textfeld feld(nullptr, QStringLiteral("feld"), 4, {0, 0, 510, 315});
     std::vector<std::string> gesehen;
-    feld.bei_aenderung([&] { gesehen.push_back(feld.text_wert()); });
+    bei_signal(&feld, &Textfeld::geaendert, [&] { gesehen.push_back(feld.text_wert()); });
 
     feld.setze_text("");
     EXPECT_TRUE(gesehen.empty());
@@ -43,7 +44,7 @@ TEST(Aenderung, ASelfCleaningHandlerEndsWhenItsTextStopsChanging)
     int tiefe = 0;
     int groesste_tiefe = 0;
     // Cuts the last character until at most one is left, one set per run.
-    feld.bei_aenderung([&] {
+    bei_signal(&feld, &Textfeld::geaendert, [&] {
         ++laeufe;
         ++tiefe;
         groesste_tiefe = std::max(groesste_tiefe, tiefe);
@@ -62,7 +63,7 @@ TEST(Aenderung, EveryKeyTheUserTypesIsAChangeAndTheLimitHoldsForTyping)
 {
     Textfeld feld(nullptr, QStringLiteral("feld"), 2, {0, 0, 315, 315});
     int laeufe = 0;
-    feld.bei_aenderung([&] { ++laeufe; });
+    bei_signal(&feld, &Textfeld::geaendert, [&] { ++laeufe; });
     QTest::keyClicks(&feld, QStringLiteral("123"));
     EXPECT_EQ(feld.text_wert(), "12");
     EXPECT_EQ(laeufe, 2);
@@ -75,7 +76,7 @@ TEST(Aenderung, AFailureInAnUnguardedHandlerIsReportedAndTheProgramGoesOn)
 {
     AufzeichnendeDienste aufzeichnung;
     Bildlaufleiste leiste(nullptr, QStringLiteral("leiste"), {1, 12, 3, 1, 1}, {0, 0, 1770, 255});
-    leiste.bei_aenderung([] { throw Fehler(5, "Außerhalb"); });
+    bei_signal(&leiste, &QScrollBar::valueChanged, [] { throw Fehler(5, "Außerhalb"); });
 
     leiste.setze_wert(2);
     ASSERT_EQ(aufzeichnung.meldungen.size(), 1u);

@@ -3,11 +3,10 @@
 // shows again. What the program hides inside it stays as the program left it.
 #include "oberflaeche/fenster/fenster.h"
 #include "oberflaeche/grundlagen/masse.h"
+#include "tabelle.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <ostream>
-#include <string>
 
 namespace {
 
@@ -58,18 +57,12 @@ TEST_F(KompakterRandTest, TheFocusOnAControlItHidesGoesOn)
 
 // What the program does to the control beyond the edge while the window is
 // compact, and whether growing shows it.
-struct Zwischenschritt {
-    const char* fall;
+struct Zwischenschritt : Fall {
     void (*programm)(QWidget* draussen);
     bool gezeigt_nach_dem_wachsen;
 };
 
-void PrintTo(const Zwischenschritt& z, std::ostream* aus)
-{
-    *aus << z.fall;
-}
-
-class ZwischenschrittTest : public KompakterRandTest, public ::testing::WithParamInterface<Zwischenschritt> {};
+using ZwischenschrittTest = Tabelle<Zwischenschritt, KompakterRandTest>;
 
 TEST_P(ZwischenschrittTest, GrowingShowsWhatTheProgramLeftShown)
 {
@@ -87,8 +80,7 @@ const Zwischenschritt zwischenschritte[] = {
     {"hidden_by_the_program_behind_the_edge", [](QWidget* w) { w->hide(); }, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ZwischenschrittTest, ::testing::ValuesIn(zwischenschritte),
-                         [](const auto& zeile) { return std::string(zeile.param.fall); });
+INSTANTIATE_TEST_SUITE_P(Faelle, ZwischenschrittTest, ::testing::ValuesIn(zwischenschritte), NachFall());
 
 TEST_F(KompakterRandTest, AControlTheProgramHidBeforeStaysHidden)
 {

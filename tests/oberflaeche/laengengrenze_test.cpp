@@ -1,6 +1,8 @@
 // The typing limit of a text box: what the user types, pastes or undoes never
 // makes the text longer than the limit, whatever text the program set before.
+#include "oberflaeche/grundlagen/ereignis.h"
 #include "oberflaeche/steuerelemente/textfeld.h"
+#include "tabelle.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,13 @@ void einfuegen(Textfeld& feld, const QString& text)
     taste(feld, Qt::Key_V, Qt::ControlModifier);
 }
 
-struct Eingabe {
-    const char* fall;
+struct Eingabe : Fall {
     const char* gesetzt;  // by the program
     std::function<void(Textfeld&)> benutzer;
     const char* erwartet;
 };
 
-void PrintTo(const Eingabe& e, std::ostream* aus) { *aus << e.fall; }
-
-class Grenzfall : public ::testing::TestWithParam<Eingabe> {};
+using Grenzfall = Tabelle<Eingabe>;
 
 }  // namespace
 
@@ -93,19 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "2001"},
         Eingabe{"an assistive tool's range past the end stops at the end", "2001",
                 [](Textfeld& f) { hilfsmittel(f)->deleteText(2, 99); }, "20"}),
-    [](const ::testing::TestParamInfo<Eingabe>& zeile) {
-        std::string name = zeile.param.fall;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NachFall());
 
 TEST(Tippgrenze, ARefusedEditRaisesNoChange)
 {
     Textfeld feld(nullptr, QStringLiteral("feld"), grenze, {0, 0, 675, 315});
     std::vector<std::string> gesehen;
-    feld.bei_aenderung([&] { gesehen.push_back(feld.text_wert()); });
+    bei_signal(&feld, &Textfeld::geaendert, [&] { gesehen.push_back(feld.text_wert()); });
     feld.setze_text("-999999");
     taste(feld, Qt::Key_End);
     tippe(feld, "9");

@@ -2,25 +2,20 @@
 // the cursor stays at the start, where a screen reader reads the line from,
 // and selecting what is selected already tells nobody anything.
 #include "oberflaeche/steuerelemente/textfeld.h"
+#include "tabelle.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Markierung {
-    const char* fall;
+struct Markierung : Fall {
     const char* text;
     int hoechstlaenge;
     const char* markiert;
 };
 
-void PrintTo(const Markierung& m, std::ostream* aus)
-{
-    *aus << m.fall;
-}
-
-class MarkierungTest : public ::testing::TestWithParam<Markierung> {};
+using MarkierungTest = Tabelle<Markierung>;
 
 TEST_P(MarkierungTest, TheWholeTextWithTheCursorAtItsStart)
 {
@@ -42,13 +37,6 @@ const Markierung markierungen[] = {
     {"an empty box", "", 2, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, MarkierungTest, ::testing::ValuesIn(markierungen),
-                         [](const auto& fall) {
-                             std::string name = fall.param.fall;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, MarkierungTest, ::testing::ValuesIn(markierungen), NachFall());
 
 }  // namespace
