@@ -140,6 +140,38 @@ TEST_F(ZugangsargumenteTest, EveryTextReadGivesAPartOfTheTextOrNothing)
     EXPECT_EQ(zustand(zugaenge), vorher) << "reading changes nothing";
 }
 
+struct Wortfall {
+    const char* fall;
+    const char* bezeichnung;
+    int stelle;
+    const char* wort;
+    int anfang, ende;
+};
+
+void PrintTo(const Wortfall& w, std::ostream* aus) { *aus << w.fall; }
+
+class WortTest : public HauptFormTest, public ::testing::WithParamInterface<Wortfall> {};
+
+// Where Qt's own reading of a word never returns, a label reads the word
+// the offset touches.
+TEST_P(WortTest, IsTheWordTheOffsetTouches)
+{
+    const Wortfall& w = GetParam();
+    starten("31.05.2001");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(bezeichnung(w.bezeichnung))->textInterface();
+    int anfang = 0;
+    int ende = 0;
+    EXPECT_EQ(text->textAtOffset(w.stelle, QAccessible::WordBoundary, &anfang, &ende).toStdString(), w.wort);
+    EXPECT_EQ(std::pair(anfang, ende), std::pair(w.anfang, w.ende));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zugangsargumente, WortTest,
+                         ::testing::Values(Wortfall{"the end of the text", "k_l_bez1_3", 3, "und", 0, 3},
+                                           Wortfall{"the end as -1", "k_l_bez1_3", -1, "und", 0, 3},
+                                           Wortfall{"a start no word begins", "k_l_bez1_13", 0, "<< ", 0, 3},
+                                           Wortfall{"inside a word", "k_l_bez1_13", 4, "Jahr", 3, 7}),
+                         NachFall());
+
 TEST_F(ZugangsargumenteTest, EveryChildIndexAndPointFindsAChildOrNone)
 {
     const auto zugaenge = fenster_zugaenge();
