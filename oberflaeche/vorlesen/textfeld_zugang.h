@@ -72,8 +72,12 @@ public:
         feld()->setCursorPosition(textstelle::im_text(stelle, characterCount()));
     }
     QString lesetext() const override { return feld()->text(); }
+    // Qt's bridge asks for a range's extents one offset after the other: an
+    // offset beyond what the box can hold is answered without reading it.
     QRect characterRect(int stelle) const override
     {
+        if (!textstelle::gibt_es(stelle, feld()->maxLength()))
+            return {};
         const QString text = feld()->text();
         if (!textstelle::gibt_es(stelle, static_cast<int>(text.size())))
             return {};
