@@ -1,9 +1,10 @@
 #pragma once
 
+#include "oberflaeche/vorlesen/zugangstext.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <algorithm>
 
 // A text box read as Qt reads one, but with its text in one run of
 // attributes, for Qt before 6.8 alone (qt_versionen.cpp): Qt's own line edit
@@ -11,7 +12,7 @@
 // time that joins the runs loses the last one ("31" is read as "3"). Qt's
 // class is not public, so its reading is written out here.
 class TextfeldZugang : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
+                       public Zugangstext,
                        public QAccessibleEditableTextInterface {
 public:
     explicit TextfeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
@@ -56,46 +57,57 @@ public:
         if (index == 0)
             feld()->deselect();
     }
+    // The cursor goes to `ende`: a reversed range selects backwards.
     void setSelection(int index, int anfang, int ende) override
     {
-        if (index == 0)
-            feld()->setSelection(anfang, ende - anfang);
+        if (index != 0)
+            return;
+        anfang = textstelle::im_text(anfang, characterCount());
+        ende = textstelle::im_text(ende, characterCount());
+        feld()->setSelection(anfang, ende - anfang);
     }
     int cursorPosition() const override { return feld()->cursorPosition(); }
-    void setCursorPosition(int stelle) override { feld()->setCursorPosition(stelle); }
-    QString text(int anfang, int ende) const override { return feld()->text().mid(anfang, ende - anfang); }
-    int characterCount() const override { return static_cast<int>(feld()->text().size()); }
+    void setCursorPosition(int stelle) override
+    {
+        feld()->setCursorPosition(textstelle::im_text(stelle, characterCount()));
+    }
+    QString lesetext() const override { return feld()->text(); }
+    // Qt's bridge asks for a range's extents one offset after the other: an
+    // offset beyond what the box can hold is answered without reading it.
     QRect characterRect(int stelle) const override
     {
-        const QFontMetrics masse = feld()->fontMetrics();
+        if (!textstelle::gibt_es(stelle, feld()->maxLength()))
+            return {};
         const QString text = feld()->text();
+        if (!textstelle::gibt_es(stelle, static_cast<int>(text.size())))
+            return {};
+        const QFontMetrics masse = feld()->fontMetrics();
         const int x = feld()->contentsRect().left() + masse.horizontalAdvance(text.left(stelle));
         const int breite = stelle < text.size() ? masse.horizontalAdvance(text.at(stelle)) : 0;
         const QRect ort(x, feld()->contentsRect().top(), breite, feld()->contentsRect().height());
         return QRect(feld()->mapToGlobal(ort.topLeft()), ort.size());
     }
+    // A point outside the box is at no character; one far away would not
+    // even map into the box's coordinates.
     int offsetAtPoint(const QPoint& punkt) const override
     {
+        if (!QRect(feld()->mapToGlobal(QPoint(0, 0)), feld()->size()).contains(punkt))
+            return -1;
         return feld()->cursorPositionAt(feld()->mapFromGlobal(punkt));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* anfang, int* ende) const override
-    {
-        *anfang = 0;
-        *ende = characterCount();
-        return {};
     }
 
     void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
     void insertText(int stelle, const QString& text) override { replaceText(stelle, stelle, text); }
     // An edit from assistive technology is made as a person makes it: the
     // range selected and the text typed over it, so the box's limit holds
-    // and a range outside the text changes nothing of it.
+    // and a range outside the text changes nothing of it; a box that takes
+    // no typing takes no edit.
     void replaceText(int anfang, int ende, const QString& text) override
     {
-        anfang = std::clamp(anfang, 0, characterCount());
-        ende = std::clamp(ende, anfang, characterCount());
-        feld()->setSelection(anfang, ende - anfang);
+        if (feld()->isReadOnly() || !feld()->isEnabled())
+            return;
+        const auto [von, bis] = textstelle::im_text(anfang, ende, characterCount());
+        feld()->setSelection(von, bis - von);
         feld()->insert(text);
     }
 

@@ -15,6 +15,7 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -124,9 +125,19 @@ public:
         return {{QStringLiteral("valuetext"), leiste()->werttext()}};
     }
 
-    // A value set from outside moves the calendar as the keys do.
+    // A value set from outside moves the calendar as the keys do, to the
+    // bar's nearest value; what is no number changes nothing.
     QVariant currentValue() const override { return leiste()->value(); }
-    void setCurrentValue(const QVariant& wert) override { leiste()->setze_wert(wert.toInt()); }
+    void setCurrentValue(const QVariant& wert) override
+    {
+        bool ist_zahl = false;
+        const double zahl = wert.toDouble(&ist_zahl);
+        if (!ist_zahl || std::isnan(zahl))
+            return;
+        const double im_bereich =
+            std::clamp(zahl, static_cast<double>(leiste()->minimum()), static_cast<double>(leiste()->maximum()));
+        leiste()->setze_wert(static_cast<int>(std::lround(im_bereich)));
+    }
     QVariant maximumValue() const override { return leiste()->maximum(); }
     QVariant minimumValue() const override { return leiste()->minimum(); }
     QVariant minimumStepSize() const override { return leiste()->singleStep(); }
