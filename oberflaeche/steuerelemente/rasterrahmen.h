@@ -50,7 +50,6 @@ protected:
 private:
     void fokus_melden();
     void aktuelles_melden();
-    void neue_tage_melden();
 
     QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
@@ -61,6 +60,4 @@ private:
     QElapsedTimer seit_meldung_;
     // The day the last focus report told, against telling it twice.
     QString gemeldet_;
-    // The first item of the list as last reported: another one is another month.
-    QString erster_tag_;
 };
