@@ -56,10 +56,7 @@ public:
         zustand.selectable = true;
         zustand.focusable = true;
         zustand.invisible = !zeigt();
-        // While open, the list's choice is the item it highlights; closed,
-        // the item the drop-down list shows.
-        zustand.selected = ansicht_->isVisible() ? ansicht_->selectionModel()->isSelected(index_)
-                                                 : index_.row() == liste_->currentIndex();
+        zustand.selected = static_cast<const OffeneListeZugang*>(parent())->gewaehlt(index_);
         zustand.focused = ansicht_->hasFocus() && ansicht_->currentIndex() == index_;
         return zustand;
     }
@@ -103,6 +100,20 @@ OffeneListeZugang::~OffeneListeZugang()
             QAccessible::deleteAccessibleInterface(id);
 }
 
+void* OffeneListeZugang::interface_cast(QAccessible::InterfaceType art)
+{
+    if (art == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    if (void* auswahl = auswahl_cast(art))
+        return auswahl;
+    return QAccessibleWidget::interface_cast(art);
+}
+
+QAccessibleInterface* OffeneListeZugang::parent() const
+{
+    return QAccessible::queryAccessibleInterface(liste_);
+}
+
 int OffeneListeZugang::childCount() const
 {
     const QAbstractItemModel* modell = ansicht()->model();
@@ -137,6 +148,34 @@ int OffeneListeZugang::indexOfChild(const QAccessibleInterface* kind) const
 QAccessibleInterface* OffeneListeZugang::focusChild() const
 {
     return ansicht()->hasFocus() ? child(ansicht()->currentIndex().row()) : nullptr;
+}
+
+QList<QAccessibleInterface*> OffeneListeZugang::gewaehlte() const
+{
+    QList<QAccessibleInterface*> eintraege;
+    for (int zeile : selectedRows())
+        eintraege.append(child(zeile));
+    return eintraege;
+}
+
+QList<int> OffeneListeZugang::selectedRows() const
+{
+    QList<int> zeilen;
+    for (int zeile = 0; zeile < childCount(); ++zeile)
+        if (gewaehlt(ansicht()->model()->index(zeile, liste_->modelColumn(), ansicht()->rootIndex())))
+            zeilen.append(zeile);
+    return zeilen;
+}
+
+QAccessibleInterface* OffeneListeZugang::cellAt(int zeile, int spalte) const
+{
+    return spalte == 0 ? child(zeile) : nullptr;
+}
+
+bool OffeneListeZugang::gewaehlt(const QModelIndex& eintrag) const
+{
+    return ansicht()->isVisible() ? ansicht()->selectionModel()->isSelected(eintrag)
+                                  : eintrag.row() == liste_->currentIndex();
 }
 
 QAbstractItemView* OffeneListeZugang::ansicht() const

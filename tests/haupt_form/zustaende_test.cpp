@@ -2,7 +2,8 @@
 // main window's accessible tree: only the focus and its focused item report
 // focused, and only what the window shows reports showing. A screen reader
 // that looks for the focus by these states, as one does when a window comes
-// back, lands where the keyboard is.
+// back, lands where the keyboard is; one that walks up from an object
+// comes to the one it came from.
 #include "fenster_fixture.h"
 
 #include <QAccessible>
@@ -31,8 +32,9 @@ std::string beschreiben(QAccessibleInterface* zugang)
     return text;
 }
 
-// Each object that tells a false state, with the state. An object shows only
-// inside a parent that shows, and only while its own widget is visible.
+// Each object that tells a false state or parent, with what is false. An
+// object shows only inside a parent that shows, and only while its own
+// widget is visible.
 void pruefen(QAccessibleInterface* zugang, bool eltern_zeigt, const std::set<const QAccessibleInterface*>& fokus,
              std::vector<std::string>& falsch, int tiefe = 0)
 {
@@ -46,9 +48,14 @@ void pruefen(QAccessibleInterface* zugang, bool eltern_zeigt, const std::set<con
         falsch.push_back("showing while hidden: " + beschreiben(zugang));
     if (tiefe > 12)
         return;
-    for (int i = 0; i < zugang->childCount(); ++i)
-        if (QAccessibleInterface* kind = zugang->child(i))
-            pruefen(kind, zeigt && darf_zeigen, fokus, falsch, tiefe + 1);
+    for (int i = 0; i < zugang->childCount(); ++i) {
+        QAccessibleInterface* kind = zugang->child(i);
+        if (kind == nullptr)
+            continue;
+        if (kind->parent() != zugang)
+            falsch.push_back("a child whose parent is another: " + beschreiben(kind));
+        pruefen(kind, zeigt && darf_zeigen, fokus, falsch, tiefe + 1);
+    }
 }
 
 class ZustaendeTest : public HauptFormTest {
