@@ -3,13 +3,20 @@
 #include "oberflaeche/steuerelemente/auswahlliste.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QWindow>
 
 namespace {
+
+// While open, the list's choice is the item it highlights; closed, the item
+// the drop-down list shows.
+bool gewaehlt(const QAbstractItemView* ansicht, const QComboBox* liste, const QModelIndex& eintrag)
+{
+    return ansicht->isVisible() ? ansicht->selectionModel()->isSelected(eintrag)
+                                : eintrag.row() == liste->currentIndex();
+}
 
 // One item of the open list, read as its text.
 class EintragZugang : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -56,7 +63,7 @@ public:
         zustand.selectable = true;
         zustand.focusable = true;
         zustand.invisible = !zeigt();
-        zustand.selected = static_cast<const OffeneListeZugang*>(parent())->gewaehlt(index_);
+        zustand.selected = gewaehlt(ansicht_, liste_, index_);
         zustand.focused = ansicht_->hasFocus() && ansicht_->currentIndex() == index_;
         return zustand;
     }
@@ -78,7 +85,8 @@ private:
     // Shown while the open list is, and inside it.
     bool zeigt() const
     {
-        return isValid() && ansicht_->isVisible() && ansicht_->viewport()->rect().intersects(ansicht_->visualRect(index_));
+        return isValid() && ansicht_->isVisible() &&
+               ansicht_->viewport()->rect().intersects(ansicht_->visualRect(index_));
     }
 
     QPointer<QAbstractItemView> ansicht_;
@@ -132,8 +140,7 @@ QAccessibleInterface* OffeneListeZugang::child(int index) const
     // The item of another row that stood here before, or none.
     if (bekannt != nullptr)
         QAccessible::deleteAccessibleInterface(eintraege_[index]);
-    const QModelIndex zeile = ansicht()->model()->index(index, liste_->modelColumn(), ansicht()->rootIndex());
-    auto* neu = new EintragZugang(ansicht(), liste_, zeile);
+    auto* neu = new EintragZugang(ansicht(), liste_, eintrag(index));
     eintraege_[index] = QAccessible::registerAccessibleInterface(neu);
     return neu;
 }
@@ -162,7 +169,7 @@ QList<int> OffeneListeZugang::selectedRows() const
 {
     QList<int> zeilen;
     for (int zeile = 0; zeile < childCount(); ++zeile)
-        if (gewaehlt(ansicht()->model()->index(zeile, liste_->modelColumn(), ansicht()->rootIndex())))
+        if (gewaehlt(ansicht(), liste_, eintrag(zeile)))
             zeilen.append(zeile);
     return zeilen;
 }
@@ -172,10 +179,9 @@ QAccessibleInterface* OffeneListeZugang::cellAt(int zeile, int spalte) const
     return spalte == 0 ? child(zeile) : nullptr;
 }
 
-bool OffeneListeZugang::gewaehlt(const QModelIndex& eintrag) const
+QModelIndex OffeneListeZugang::eintrag(int zeile) const
 {
-    return ansicht()->isVisible() ? ansicht()->selectionModel()->isSelected(eintrag)
-                                  : eintrag.row() == liste_->currentIndex();
+    return ansicht()->model()->index(zeile, liste_->modelColumn(), ansicht()->rootIndex());
 }
 
 QAbstractItemView* OffeneListeZugang::ansicht() const

@@ -52,12 +52,10 @@ public:
     // An item stands for its row while that row holds it.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // While open, the list's choice is the item it highlights; closed, the
-    // item the drop-down list shows.
-    bool gewaehlt(const QModelIndex& eintrag) const;
-
 private:
     QAbstractItemView* ansicht() const;
+    // The item of a row the model has.
+    QModelIndex eintrag(int zeile) const;
 
     QComboBox* liste_;
     // The items by their row, made when first asked for.
