@@ -130,35 +130,12 @@ void Rasterrahmen::aktuelles_melden()
 {
     meldung_geplant_ = false;
     seit_meldung_.start();
-    if (!hasFocus())
-        return;
     const int stelle = static_cast<int>(tage().indexOf(aktuelles_));
-    if (stelle >= 0 && vorlesetext(aktuelles_) != gemeldet_) {
-        gemeldet_ = vorlesetext(aktuelles_);
-        QAccessibleEvent ereignis(this, QAccessible::Focus);
-        ereignis.setChild(stelle);
-        QAccessible::updateAccessibility(&ereignis);
-    }
-    neue_tage_melden();
-}
-
-// The days of another month are new items of the list. A screen reader
-// that keeps what it counted of the list's items hears so once, whether the
-// month changed in the grid or while the focus was elsewhere: after the
-// focus report, which it presents without waiting for this one. One item
-// told as added, the current day, stands for all, so that a new month costs
-// no report for each day.
-void Rasterrahmen::neue_tage_melden()
-{
-    const QList<QWidget*> tage = this->tage();
-    const QString erster = tage.isEmpty() ? QString() : vorlesetext(tage.front());
-    if (erster == erster_tag_)
+    if (!hasFocus() || stelle < 0 || vorlesetext(aktuelles_) == gemeldet_)
         return;
-    erster_tag_ = erster;
-    if (tage.isEmpty())
-        return;
-    QAccessibleEvent ereignis(this, QAccessible::ObjectCreated);
-    ereignis.setChild(std::max(0, static_cast<int>(tage.indexOf(aktuelles_))));
+    gemeldet_ = vorlesetext(aktuelles_);
+    QAccessibleEvent ereignis(this, QAccessible::Focus);
+    ereignis.setChild(stelle);
     QAccessible::updateAccessibility(&ereignis);
 }
 

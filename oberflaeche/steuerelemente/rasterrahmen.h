@@ -64,7 +64,6 @@ protected:
 private:
     void fokus_melden();
     void aktuelles_melden();
-    void neue_tage_melden();
 
     QList<QWidget*> zellen_;
     Vorlesetext vorlesetext_;
@@ -77,6 +76,4 @@ private:
     QElapsedTimer seit_meldung_;
     // The day the last focus report told, against telling it twice.
     QString gemeldet_;
-    // The first item of the list as last reported: another one is another month.
-    QString erster_tag_;
 };

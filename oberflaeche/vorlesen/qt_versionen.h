@@ -59,3 +59,36 @@ protected:
     void* attribute_cast(QAccessible::InterfaceType) { return nullptr; }
 };
 #endif
+
+// The chosen items of a list, as assistive technology reads them: Qt 6.5
+// and later carry them; before, Qt has no way to. Read only: items are
+// chosen with the keys or with an item's action.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+class Auswahlzugang : public QAccessibleSelectionInterface {
+public:
+    virtual QList<QAccessibleInterface*> gewaehlte() const = 0;
+
+    int selectedItemCount() const override { return static_cast<int>(gewaehlte().size()); }
+    QList<QAccessibleInterface*> selectedItems() const override { return gewaehlte(); }
+    bool isSelected(QAccessibleInterface* eintrag) const override { return gewaehlte().contains(eintrag); }
+    bool select(QAccessibleInterface*) override { return false; }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+
+protected:
+    void* auswahl_cast(QAccessible::InterfaceType art)
+    {
+        return art == QAccessible::SelectionInterface ? static_cast<QAccessibleSelectionInterface*>(this) : nullptr;
+    }
+};
+#else
+class Auswahlzugang {
+public:
+    virtual ~Auswahlzugang() = default;
+    virtual QList<QAccessibleInterface*> gewaehlte() const = 0;
+
+protected:
+    void* auswahl_cast(QAccessible::InterfaceType) { return nullptr; }
+};
+#endif

@@ -4,6 +4,7 @@
 #include "oberflaeche/steuerelemente/rasterrahmen.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -118,10 +119,25 @@ QAccessibleInterface* RasterZugang::tag(QWidget* zelle) const
     return neu;
 }
 
+// A screen reader that keeps what it counted of the list's items hears once
+// that they changed. Over AT-SPI, Qt 6.4 and 6.8 tell an item as added at
+// an index one past the list's end, whatever item it is; an item as
+// removed they tell by the item alone, as readers take it. The list finds
+// its items gone while it answers for the new month's, mostly for the
+// report of the new focus: the removal is told after that report.
+void RasterZugang::weggang_melden(QAccessible::Id tag)
+{
+    if (QAccessibleInterface* verlassen = QAccessible::accessibleInterface(tag)) {
+        QAccessibleEvent ereignis(verlassen, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+}
+
 // The items of the month before stay, so that a screen reader that compares
 // the new focus with the day it left still finds that day; older ones go.
 void RasterZugang::aufraeumen() const
 {
+    const qsizetype bisher = verlassene_.size();
     for (auto stelle = tage_.begin(); stelle != tage_.end();) {
         const auto* tag = static_cast<TagZugang*>(QAccessible::accessibleInterface(stelle.value()));
         if (tag != nullptr && tag->steht_im_raster()) {
@@ -132,6 +148,8 @@ void RasterZugang::aufraeumen() const
             verlassene_.append(stelle.value());
         stelle = tage_.erase(stelle);
     }
+    if (verlassene_.size() > bisher)
+        QTimer::singleShot(0, raster(), [tag = verlassene_.back()] { weggang_melden(tag); });
     if (verlassene_.size() <= max_verlassene)
         return;
     for (QAccessible::Id id : verlassene_.mid(0, verlassene_.size() - max_verlassene))

@@ -9,7 +9,8 @@ class Rasterrahmen;
 // month, the week numbers and the rules are left out. Each day is an item of
 // its own that lives while the grid shows its date: a screen reader that
 // keeps what it read of an item never reads a stale date, and a new month
-// reaches it without a report for each cell.
+// reaches it without a report for each cell: one day of the month left,
+// told as removed, stands for all.
 class RasterZugang : public QAccessibleWidget {
 public:
     explicit RasterZugang(Rasterrahmen* raster);
@@ -26,6 +27,7 @@ private:
     // the grid no longer shows are dropped then.
     QAccessibleInterface* tag(QWidget* zelle) const;
     void aufraeumen() const;
+    static void weggang_melden(QAccessible::Id tag);
 
     // The items of the days the grid shows, by their text.
     mutable QHash<QString, QAccessible::Id> tage_;

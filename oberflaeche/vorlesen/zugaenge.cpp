@@ -9,6 +9,7 @@
 #include "oberflaeche/steuerelemente/textfeld.h"
 #include "oberflaeche/steuerelemente/verweis.h"
 #include "oberflaeche/vorlesen/lesetext.h"
+#include "oberflaeche/vorlesen/offene_liste_zugang.h"
 #include "oberflaeche/vorlesen/raster_zugang.h"
 #include "oberflaeche/vorlesen/qt_versionen.h"
 
@@ -230,5 +231,5 @@ QAccessibleInterface* zugang_bauen(const QString& klasse, QObject* objekt)
     // reads its texts as it opens.
     if (ist(klasse, Dialog::staticMetaObject))
         return new DialogZugang(steuerelement);
-    return nullptr;
+    return offene_liste_zugang(steuerelement);
 }

@@ -47,8 +47,9 @@ TEST_F(HilfsmittelTest, AGridKeyTellsTheNewDayAsTheListsFocusedItem)
     starten("15.05.2001");
     const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
     EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Mittwoch, 16. Mai 2001, Kalenderwoche 20")) << beschreiben(ereignisse);
-    EXPECT_FALSE(hat(ereignisse, QAccessible::ObjectCreated, "Mittwoch, 16. Mai 2001, Kalenderwoche 20"))
-        << "the same month, the same items";
+    EXPECT_FALSE(std::any_of(ereignisse.begin(), ereignisse.end(),
+                             [](const auto& e) { return e.art == QAccessible::ObjectDestroyed; }))
+        << "the same month, the same items" << beschreiben(ereignisse);
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
 }
 
@@ -58,10 +59,15 @@ TEST_F(HilfsmittelTest, AKeyIntoAnotherMonthFocusesTheNewDayOfTheNewList)
     const Ereignisse ereignisse = nach_taste(raster(), Qt::Key_Right);
     EXPECT_TRUE(hat(ereignisse, QAccessible::Focus, "Freitag, 1. Juni 2001, Kalenderwoche 22")) << beschreiben(ereignisse);
     const auto art_ist = [](QAccessible::Event art) { return [art](const auto& e) { return e.art == art; }; };
-    EXPECT_GT(std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectCreated)),
-              std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::Focus)))
-        << "the new items are told after the focus, which comes first" << beschreiben(ereignisse);
-    EXPECT_NE(std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectCreated)),
+    const auto entfernt = std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectDestroyed));
+    ASSERT_NE(entfernt, ereignisse.end()) << beschreiben(ereignisse);
+    EXPECT_EQ(entfernt->quelle, "Donnerstag, 31. Mai 2001, Kalenderwoche 22") << "a day of the month left";
+    EXPECT_GT(entfernt, std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::Focus)))
+        << "the change of items is told after the focus, which comes first" << beschreiben(ereignisse);
+    EXPECT_EQ(std::count_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectDestroyed)), 1)
+        << "one day told as removed stands for the month" << beschreiben(ereignisse);
+    // Qt's bridge tells an added item at an index past the list's end.
+    EXPECT_EQ(std::find_if(ereignisse.begin(), ereignisse.end(), art_ist(QAccessible::ObjectCreated)),
               ereignisse.end()) << beschreiben(ereignisse);
     EXPECT_TRUE(hat(ereignisse, QAccessible::ValueChanged, "k_sh_monat")) << "the month bar follows";
     QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(raster());
@@ -83,7 +89,7 @@ TEST_F(HilfsmittelTest, AStepOnABarChangesItsValueNotItsName)
     EXPECT_LE(ereignisse.size(), 4U) << beschreiben(ereignisse);
 }
 
-TEST_F(HilfsmittelTest, TheGridReachedAfterABarStepTellsItsNewItems)
+TEST_F(HilfsmittelTest, TheGridReachedAfterABarStepTellsThatItsItemsChanged)
 {
     starten("31.05.2001");
     raster()->setFocus();
@@ -92,7 +98,9 @@ TEST_F(HilfsmittelTest, TheGridReachedAfterABarStepTellsItsNewItems)
     gesendet.ereignisse.clear();
     raster()->setFocus();
     QTest::qWait(200);
-    EXPECT_TRUE(hat(gesendet.ereignisse, QAccessible::ObjectCreated, "Sonnabend, 30. Juni 2001, Kalenderwoche 26"))
+    EXPECT_TRUE(hat(gesendet.ereignisse, QAccessible::Focus, "Sonnabend, 30. Juni 2001, Kalenderwoche 26"))
+        << beschreiben(gesendet.ereignisse);
+    EXPECT_TRUE(hat(gesendet.ereignisse, QAccessible::ObjectDestroyed, "Donnerstag, 31. Mai 2001, Kalenderwoche 22"))
         << beschreiben(gesendet.ereignisse);
 }
 
