@@ -11,10 +11,14 @@ bool ist_alt(const QKeyEvent& taste)
     return taste.key() == Qt::Key_Alt || taste.key() == Qt::Key_Meta;
 }
 
-// As Qt's bar counts a press: Alt with no other modifier held.
+// Alt with no other modifier held. Alt's own modifier says nothing here: Qt
+// gives a modifier key the state after it, and a screen reader's bridge
+// hands a late key back with that state turned over once more.
 bool ist_alt_allein(const QKeyEvent& taste)
 {
-    return ist_alt(taste) && taste.modifiers() == Qt::AltModifier;
+    const Qt::KeyboardModifiers eigene =
+        taste.key() == Qt::Key_Meta ? Qt::AltModifier | Qt::MetaModifier : Qt::AltModifier;
+    return ist_alt(taste) && (taste.modifiers() & ~eigene) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ bool AltAllein::eventFilter(QObject* objekt, QEvent* ereignis)
     // The override that the bar would take for the start of an Alt alone
     // never reaches it.
     case QEvent::ShortcutOverride:
-        return im_fenster(objekt) && ist_alt_allein(*static_cast<QKeyEvent*>(ereignis));
+        return im_fenster(objekt) && ist_alt(*static_cast<QKeyEvent*>(ereignis));
     // A key is counted where it reaches a control or a menu, not where the
     // window system first hands it to the window.
     case QEvent::KeyPress:
@@ -66,13 +70,15 @@ void AltAllein::tastenereignis(const QObject* objekt, const QKeyEvent& taste)
     // The modifiers are those of the key's own moment. The keyboard's state
     // now (QGuiApplication::queryKeyboardModifiers) belongs to a later key
     // when keys come late, and says nothing of this one.
-    // Alt's own repeat while it is held changes nothing.
     if (taste.type() == QEvent::KeyPress) {
-        allein_unten_ = im_fenster(objekt) && (ist_alt_allein(taste) || (allein_unten_ && ist_alt(taste)));
+        // Alt's own repeat while it is held changes nothing.
+        if (!allein_unten_ || taste.key() != unten_) {
+            allein_unten_ = ist_alt_allein(taste) && im_fenster(objekt);
+            unten_ = taste.key();
+        }
         return;
     }
-    const bool allein = allein_unten_ && ist_alt(taste) && (taste.modifiers() & ~Qt::AltModifier) == Qt::NoModifier &&
-                        im_fenster(objekt);
+    const bool allein = allein_unten_ && taste.key() == unten_ && ist_alt_allein(taste) && im_fenster(objekt);
     allein_unten_ = false;
     if (allein)
         der_leiste_geben();

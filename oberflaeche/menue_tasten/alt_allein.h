@@ -30,5 +30,7 @@ private:
     QMainWindow* fenster_;
     // Alt is down, and nothing else has happened since it went down.
     bool allein_unten_ = false;
+    // The key that went down last.
+    int unten_ = 0;
     bool gibt_weiter_ = false;
 };

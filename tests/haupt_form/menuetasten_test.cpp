@@ -231,6 +231,10 @@ const Taste enter_gelesen{QEvent::ShortcutOverride, Qt::Key_Enter, alt_ziffernbl
 const Taste enter_unten{QEvent::KeyPress, Qt::Key_Enter, alt_ziffernblock};
 const Taste enter_oben{QEvent::KeyRelease, Qt::Key_Enter, alt_ziffernblock};
 const Taste umschalt_unten{QEvent::KeyPress, Qt::Key_Shift, alt};
+// A screen reader's bridge hands a key back with the state Qt gives it, so a
+// modifier key comes with its own modifier turned over.
+const Taste alt_unten_zurueck{QEvent::KeyPress, Qt::Key_Alt, alt};
+const Taste alt_oben_zurueck{QEvent::KeyRelease, Qt::Key_Alt, {}};
 const Taste alt_oben_mit_umschalt{QEvent::KeyRelease, Qt::Key_Alt, alt | Qt::ShiftModifier};
 
 struct SpaeteTasten {
@@ -326,6 +330,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpaeteTasten{"Alt released while another modifier is still held",
                      {alt_gelesen, alt_unten, alt_oben_mit_umschalt}, 1, false},
         SpaeteTasten{"Alt alone, late", {alt_gelesen, alt_unten, alt_oben}, 1, true},
+        SpaeteTasten{"Alt alone, handed back by a screen reader", {alt_gelesen, alt_unten_zurueck, alt_oben_zurueck},
+                     1, true},
+        SpaeteTasten{"Alt and Enter, handed back by a screen reader",
+                     {alt_unten_zurueck, eingabe_gelesen, eingabe_unten, eingabe_oben, alt_gelesen, alt_oben_zurueck},
+                     50, false},
         SpaeteTasten{"Alt alone, late, with the next Alt read before its release",
                      {alt_gelesen, alt_unten, alt_gelesen, alt_oben}, 1, true}),
     NachFall());
