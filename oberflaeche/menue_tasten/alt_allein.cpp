@@ -1,8 +1,9 @@
 #include "oberflaeche/menue_tasten/alt_allein.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QWindow>
 
 namespace {
 
@@ -25,29 +26,24 @@ bool ist_alt_allein(const QKeyEvent& taste)
 
 AltAllein::AltAllein(QMainWindow* fenster) : QObject(fenster), fenster_(fenster)
 {
-    qApp->installEventFilter(this);
-}
-
-bool AltAllein::im_fenster(const QObject* objekt) const
-{
-    return objekt->isWidgetType() && static_cast<const QWidget*>(objekt)->window() == fenster_;
+    // The bar watches its window from the moment it was made; a filter
+    // installed later comes first.
+    fenster->installEventFilter(this);
 }
 
 bool AltAllein::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (gibt_weiter_)
         return false;
+    if (objekt == fenster_)
+        return fensterereignis(ereignis);
+    // Every key for the window, whatever control it goes on to, and as late
+    // as it comes: the window system and a screen reader hand it to the
+    // window first.
     switch (ereignis->type()) {
-    // The override that the bar would take for the start of an Alt alone
-    // never reaches it.
-    case QEvent::ShortcutOverride:
-        return im_fenster(objekt) && ist_alt(*static_cast<QKeyEvent*>(ereignis));
-    // A key is counted where it reaches a control or a menu, not where the
-    // window system first hands it to the window.
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (objekt->isWidgetType())
-            tastenereignis(objekt, *static_cast<QKeyEvent*>(ereignis));
+        tastenereignis(*static_cast<QKeyEvent*>(ereignis));
         break;
     // What Qt's bar takes for the end of an Alt alone, too.
     case QEvent::MouseButtonPress:
@@ -55,8 +51,6 @@ bool AltAllein::eventFilter(QObject* objekt, QEvent* ereignis)
     case QEvent::MouseMove:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-    case QEvent::ActivationChange:
-    case QEvent::Shortcut:
         allein_unten_ = false;
         break;
     default:
@@ -65,7 +59,28 @@ bool AltAllein::eventFilter(QObject* objekt, QEvent* ereignis)
     return false;
 }
 
-void AltAllein::tastenereignis(const QObject* objekt, const QKeyEvent& taste)
+bool AltAllein::fensterereignis(QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    // The override of a press of Alt, which the bar would take for the start
+    // of an Alt alone, goes on from the control it was sent to up to the
+    // window, and no further.
+    case QEvent::ShortcutOverride:
+        return ist_alt(*static_cast<QKeyEvent*>(ereignis));
+    case QEvent::Show:
+        if (QWindow* flaeche = fenster_->windowHandle())
+            flaeche->installEventFilter(this);
+        break;
+    case QEvent::ActivationChange:
+        allein_unten_ = false;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void AltAllein::tastenereignis(const QKeyEvent& taste)
 {
     // The modifiers are those of the key's own moment. The keyboard's state
     // now (QGuiApplication::queryKeyboardModifiers) belongs to a later key
@@ -73,12 +88,12 @@ void AltAllein::tastenereignis(const QObject* objekt, const QKeyEvent& taste)
     if (taste.type() == QEvent::KeyPress) {
         // Alt's own repeat while it is held changes nothing.
         if (!allein_unten_ || taste.key() != unten_) {
-            allein_unten_ = ist_alt_allein(taste) && im_fenster(objekt);
+            allein_unten_ = ist_alt_allein(taste);
             unten_ = taste.key();
         }
         return;
     }
-    const bool allein = allein_unten_ && taste.key() == unten_ && ist_alt_allein(taste) && im_fenster(objekt);
+    const bool allein = allein_unten_ && taste.key() == unten_ && ist_alt_allein(taste);
     allein_unten_ = false;
     if (allein)
         der_leiste_geben();

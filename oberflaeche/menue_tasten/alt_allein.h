@@ -23,8 +23,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    bool im_fenster(const QObject* objekt) const;
-    void tastenereignis(const QObject* objekt, const QKeyEvent& taste);
+    bool fensterereignis(QEvent* ereignis);
+    void tastenereignis(const QKeyEvent& taste);
     void der_leiste_geben();
 
     QMainWindow* fenster_;

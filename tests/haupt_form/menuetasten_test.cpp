@@ -49,9 +49,13 @@ protected:
         case Schritt::x_mit_alt:
             QTest::keyClick(ziel, Qt::Key_X, Qt::AltModifier);
             break;
-        case Schritt::klick_mit_alt:
-            QTest::mouseClick(bezeichnung("k_l_datum_anzeige"), Qt::LeftButton, Qt::AltModifier);
+        // A click reaches the window, as a key does, before its control.
+        case Schritt::klick_mit_alt: {
+            QWidget* ueberschrift = bezeichnung("k_l_datum_anzeige");
+            QTest::mouseClick(ziel, Qt::LeftButton, Qt::AltModifier,
+                              ueberschrift->mapTo(form.get(), ueberschrift->rect().center()));
             break;
+        }
         case Schritt::rechts:
             QTest::keyClick(ziel, Qt::Key_Right);
             break;
