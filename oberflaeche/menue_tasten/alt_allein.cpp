@@ -86,9 +86,10 @@ void AltAllein::tastenereignis(const QKeyEvent& taste)
     // now (QGuiApplication::queryKeyboardModifiers) belongs to a later key
     // when keys come late, and says nothing of this one.
     if (taste.type() == QEvent::KeyPress) {
-        // Alt's own repeat while it is held changes nothing.
+        // Alt's own repeat while it is held changes nothing; after another
+        // key, it starts no Alt alone.
         if (!allein_unten_ || taste.key() != unten_) {
-            allein_unten_ = ist_alt_allein(taste);
+            allein_unten_ = ist_alt_allein(taste) && !taste.isAutoRepeat();
             unten_ = taste.key();
         }
         return;

@@ -226,6 +226,7 @@ constexpr Qt::KeyboardModifiers alt_ziffernblock = Qt::AltModifier | Qt::KeypadM
 const Taste alt_gelesen{QEvent::ShortcutOverride, Qt::Key_Alt, {}};
 const Taste alt_unten{QEvent::KeyPress, Qt::Key_Alt, {}};
 const Taste alt_oben{QEvent::KeyRelease, Qt::Key_Alt, alt};
+const Taste alt_wiederholt{QEvent::KeyPress, Qt::Key_Alt, alt, true};
 const Taste eingabe_gelesen{QEvent::ShortcutOverride, Qt::Key_Return, alt};
 const Taste eingabe_unten{QEvent::KeyPress, Qt::Key_Return, alt};
 const Taste eingabe_wiederholt{QEvent::KeyPress, Qt::Key_Return, alt, true};
@@ -329,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpaeteTasten{"Enter held with Alt",
                      {alt_gelesen, alt_unten, eingabe_gelesen, eingabe_unten, eingabe_wiederholt_oben,
                       eingabe_wiederholt, eingabe_wiederholt_oben, eingabe_wiederholt, eingabe_oben, alt_oben},
+                     3, false},
+        SpaeteTasten{"Alt held on past Enter, repeating",
+                     {alt_gelesen, alt_unten, eingabe_gelesen, eingabe_unten, eingabe_oben, alt_wiederholt,
+                      alt_wiederholt, alt_oben},
                      3, false},
         SpaeteTasten{"Alt and Shift", {alt_gelesen, alt_unten, umschalt_unten, alt_oben_mit_umschalt}, 1, false},
         SpaeteTasten{"Alt released while another modifier is still held",
