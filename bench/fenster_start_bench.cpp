@@ -4,11 +4,13 @@
 #include "datum/heute.h"
 #include "haupt_form/zeitfuchs_haupt_form.h"
 #include "oberflaeche/fenster/aussehen.h"
+#include "oberflaeche/steuerelemente/rasterzelle.h"
 #include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -32,18 +35,24 @@
 namespace {
 
 // A widget of the calendar window as a plain Qt widget of the same kind, with
-// what it shows: its caption, font and, for a list or a menu, its items.
+// what it shows: its caption, font, border and background and, for a list or
+// a menu, its items.
 struct Bauteil {
     QString art;
     QRect ort;
-    QString schrift;
+    QFont schrift;
+    // QFrame::frameStyle(), for a widget with a frame.
+    int rahmen = QFrame::NoFrame;
+    // Invalid where the widget shows the background of what it stands on.
+    QColor hintergrund;
     QString text;
     QStringList eintraege;
 };
 
+// A cell of the grid draws its caption as a label does.
 QString art_von(const QWidget* w)
 {
-    if (qobject_cast<const QLabel*>(w))
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const Rasterzelle*>(w))
         return QStringLiteral("QLabel");
     if (qobject_cast<const QRadioButton*>(w))
         return QStringLiteral("QRadioButton");
@@ -68,23 +77,32 @@ QString text_von(const QWidget* w)
         return k->text();
     if (auto* t = qobject_cast<const QLineEdit*>(w))
         return t->text();
+    if (auto* z = qobject_cast<const Rasterzelle*>(w))
+        return QString::fromStdString(z->text_wert());
     return {};
 }
 
 std::vector<Bauteil> bauplan_des_kalenderfensters()
 {
     Zeitfuchs_Haupt_Form fenster;
-    std::vector<Bauteil> plan{{QStringLiteral("Innen"), {}, fenster.innen()->font().toString(), {}, {}}};
+    std::vector<Bauteil> plan{{QStringLiteral("Innen"), {}, fenster.innen()->font(), QFrame::NoFrame, {}, {}, {}}};
     for (const QAction* a : fenster.menuBar()->actions()) {
         QStringList eintraege;
         if (a->menu() != nullptr)
             for (const QAction* e : a->menu()->actions())
                 eintraege << e->text();
-        plan.push_back({QStringLiteral("QMenu"), {}, fenster.menuBar()->font().toString(), a->text(), eintraege});
+        plan.push_back({QStringLiteral("QMenu"), {}, fenster.menuBar()->font(), QFrame::NoFrame, {}, a->text(),
+                        eintraege});
     }
     for (QWidget* w : fenster.innen()->findChildren<QWidget*>()) {
-        Bauteil teil{art_von(w), QRect(w->mapTo(fenster.innen(), QPoint(0, 0)), w->size()), w->font().toString(),
-                     text_von(w), {}};
+        const auto* rahmen = qobject_cast<const QFrame*>(w);
+        Bauteil teil{art_von(w),
+                     QRect(w->mapTo(fenster.innen(), QPoint(0, 0)), w->size()),
+                     w->font(),
+                     rahmen != nullptr ? rahmen->frameStyle() : int{QFrame::NoFrame},
+                     w->autoFillBackground() ? w->palette().color(QPalette::Window) : QColor(),
+                     text_von(w),
+                     {}};
         if (auto* liste = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < liste->count(); ++i)
                 teil.eintraege << liste->itemText(i);
@@ -102,32 +120,55 @@ void bauplan_schreiben(const std::vector<Bauteil>& plan, const QString& datei)
     QTextStream aus(&f);
     for (const Bauteil& t : plan)
         aus << (QStringList{t.art, QString::number(t.ort.x()), QString::number(t.ort.y()),
-                            QString::number(t.ort.width()), QString::number(t.ort.height()), t.schrift, t.text} +
+                            QString::number(t.ort.width()), QString::number(t.ort.height()), t.schrift.toString(),
+                            QString::number(t.rahmen), t.hintergrund.isValid() ? t.hintergrund.name() : QString(),
+                            t.text} +
                 t.eintraege)
                    .join(QLatin1Char('\t'))
             << '\n';
 }
 
+// The window uses a few fonts; each is read once, as a program names its
+// few fonts once.
 std::vector<Bauteil> bauplan_lesen(const QString& datei)
 {
     QFile f(datei);
     f.open(QIODevice::ReadOnly | QIODevice::Text);
     std::vector<Bauteil> plan;
+    QHash<QString, QFont> schriften;
     QTextStream ein(&f);
     while (!ein.atEnd()) {
         const QStringList teile = ein.readLine().split(QLatin1Char('\t'));
-        if (teile.size() >= 7)
-            plan.push_back({teile[0], QRect(teile[1].toInt(), teile[2].toInt(), teile[3].toInt(), teile[4].toInt()),
-                            teile[5], teile[6], teile.mid(7)});
+        if (teile.size() < 9)
+            continue;
+        if (!schriften.contains(teile[5]))
+            schriften[teile[5]].fromString(teile[5]);
+        plan.push_back({teile[0], QRect(teile[1].toInt(), teile[2].toInt(), teile[3].toInt(), teile[4].toInt()),
+                        schriften[teile[5]], teile[6].toInt(),
+                        teile[7].isEmpty() ? QColor() : QColor::fromString(teile[7]), teile[8], teile.mid(9)});
     }
     return plan;
 }
 
-void zeitfuchs_starten()
+// What the program sets up for its window, beyond a bare Qt program. The
+// application's icon, which the program also makes before its window, is
+// no part of the window.
+void programm_einrichten()
 {
-    Zeitfuchs_Haupt_Form fenster;
-    fenster.zeigen();
-    benchmark::DoNotOptimize(fenster.grab());
+    QApplication::setApplicationName(QStringLiteral("Zeitfuchs"));
+    QApplication::setDesktopFileName(QStringLiteral("zeitfuchs"));
+    vorlesen::einrichten();
+    heute_festlegen(datum_aus_text("31.05.2001"));
+}
+
+// A start ends with the first painted frame; the window is handed back, so
+// that taking it down counts no more.
+std::unique_ptr<QWidget> zeitfuchs_starten()
+{
+    auto fenster = std::make_unique<Zeitfuchs_Haupt_Form>();
+    fenster->zeigen();
+    benchmark::DoNotOptimize(fenster->grab());
+    return fenster;
 }
 
 // The same widgets with their captions, fonts and places, without any of
@@ -155,37 +196,56 @@ QWidget* nacktes_widget(const Bauteil& teil, QWidget* innen)
     return new QWidget(innen);
 }
 
-void nacktes_qt_starten(const std::vector<Bauteil>& plan)
+std::unique_ptr<QWidget> nacktes_qt_starten(const std::vector<Bauteil>& plan)
 {
-    QMainWindow fenster;
-    auto* innen = new QWidget(&fenster);
-    fenster.setCentralWidget(innen);
+    auto fenster = std::make_unique<QMainWindow>();
+    auto* innen = new QWidget(fenster.get());
+    fenster->setCentralWidget(innen);
     for (const Bauteil& teil : plan) {
-        QFont schrift;
-        schrift.fromString(teil.schrift);
         if (teil.art == QLatin1String("Innen")) {
-            innen->setFont(schrift);
+            innen->setFont(teil.schrift);
             continue;
         }
         if (teil.art == QLatin1String("QMenu")) {
-            fenster.menuBar()->setFont(schrift);
+            fenster->menuBar()->setFont(teil.schrift);
             if (teil.eintraege.isEmpty()) {
-                fenster.menuBar()->addAction(teil.text);
+                fenster->menuBar()->addAction(teil.text);
                 continue;
             }
-            QMenu* menue = fenster.menuBar()->addMenu(teil.text);
+            QMenu* menue = fenster->menuBar()->addMenu(teil.text);
             for (const QString& eintrag : teil.eintraege)
                 menue->addAction(eintrag);
             continue;
         }
         QWidget* w = nacktes_widget(teil, innen);
-        if (schrift != innen->font())
-            w->setFont(schrift);
+        if (teil.schrift != innen->font())
+            w->setFont(teil.schrift);
+        if (auto* rahmen = qobject_cast<QFrame*>(w); rahmen != nullptr && teil.rahmen != QFrame::NoFrame)
+            rahmen->setFrameStyle(teil.rahmen);
+        if (teil.hintergrund.isValid()) {
+            QPalette farben = w->palette();
+            farben.setColor(QPalette::Window, teil.hintergrund);
+            w->setPalette(farben);
+            w->setAutoFillBackground(true);
+        }
         w->setGeometry(teil.ort);
     }
     innen->setFixedSize(267, 335);
-    fenster.show();
-    benchmark::DoNotOptimize(fenster.grab());
+    fenster->show();
+    benchmark::DoNotOptimize(fenster->grab());
+    return fenster;
+}
+
+// Each start's window is taken down outside the measured time.
+template <class Start>
+void starten_und_abbauen(benchmark::State& state, Start start)
+{
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> fenster = start();
+        state.PauseTiming();
+        fenster.reset();
+        state.ResumeTiming();
+    }
 }
 
 // Peak resident memory of a fresh process that starts one of the two windows.
@@ -201,8 +261,7 @@ long spitzenspeicher_kib(const std::string& variante)
 
 void BM_Start_Zeitfuchs(benchmark::State& state)
 {
-    for (auto _ : state)
-        zeitfuchs_starten();
+    starten_und_abbauen(state, zeitfuchs_starten);
     state.counters["spitze_KiB"] = static_cast<double>(spitzenspeicher_kib("zeitfuchs"));
 }
 BENCHMARK(BM_Start_Zeitfuchs)->Unit(benchmark::kMillisecond);
@@ -210,8 +269,7 @@ BENCHMARK(BM_Start_Zeitfuchs)->Unit(benchmark::kMillisecond);
 void BM_Start_QtGleicheWidgets(benchmark::State& state)
 {
     const std::vector<Bauteil> plan = bauplan_des_kalenderfensters();
-    for (auto _ : state)
-        nacktes_qt_starten(plan);
+    starten_und_abbauen(state, [&plan] { return nacktes_qt_starten(plan); });
     state.counters["widgets"] = static_cast<double>(plan.size());
     QTemporaryFile datei;
     datei.open();
@@ -240,28 +298,35 @@ void BM_Prozess_QtGleicheWidgets(benchmark::State& state)
 }
 BENCHMARK(BM_Prozess_QtGleicheWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The child process of `spitzenspeicher_kib`: one start, then its peak. It
+// ends at once: taking the window down is no part of the start.
+int kindprozess(const char* variante)
+{
+    std::unique_ptr<QWidget> fenster;
+    if (std::strcmp(variante, "zeitfuchs") == 0) {
+        programm_einrichten();
+        fenster = zeitfuchs_starten();
+    } else {
+        fenster = nacktes_qt_starten(bauplan_lesen(QString::fromUtf8(variante + std::strlen("nackt:"))));
+    }
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    std::printf("%ld\n", verbrauch.ru_maxrss);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
+    // Both windows have the program's style, palette and fonts.
     aussehen_einrichten(anwendung);
-    vorlesen::einrichten();
-    heute_festlegen(datum_aus_text("31.05.2001"));
-
-    // The child process of `spitzenspeicher_kib`: one start, then its peak.
-    if (argc == 2 && std::strncmp(argv[1], "--speicher=", 11) == 0) {
-        const char* variante = argv[1] + 11;
-        if (std::strcmp(variante, "zeitfuchs") == 0)
-            zeitfuchs_starten();
-        else
-            nacktes_qt_starten(bauplan_lesen(QString::fromUtf8(variante + std::strlen("nackt:"))));
-        rusage verbrauch{};
-        getrusage(RUSAGE_SELF, &verbrauch);
-        std::printf("%ld\n", verbrauch.ru_maxrss);
-        return 0;
-    }
+    if (argc == 2 && std::strncmp(argv[1], "--speicher=", 11) == 0)
+        return kindprozess(argv[1] + 11);
+    programm_einrichten();
 
     // The first window of a process pays for loading fonts and style; both
     // variants share that, so it stays out of the comparison.

@@ -95,12 +95,11 @@ void Zeitfuchs_Haupt_Form::kalenderrahmen_anlegen()
     // Day cells and week numbers share one font.
     k_frame7 = new Rasterrahmen(k_Frame1, QStringLiteral("k_frame7"), {135, 1125, 3570, 2400});
     k_frame7->setFont(sans_serif(9.75, true));
-    const QPixmap ziehbild = bilder::ziehsymbol();
     for (int i = 0; i < raster::zellen; ++i) {
         const Ort ort{spalten_x[i % 7], erste_zeile_y + zeilenabstand * (i / 7), zellengroesse, zellengroesse};
         auto* zelle = new Rasterzelle(k_frame7, nummeriert("k_l_tage", i), ort, i == 31 ? A::mitte : A::rechts);
         setze_rahmen(*zelle, true);
-        zelle->setze_ziehsymbol(ziehbild);
+        zelle->setze_ziehsymbol(bilder::ziehsymbol);
         k_l_tage[i] = zelle;
     }
     for (int i = 0; i < raster::wochenzeilen; ++i) {

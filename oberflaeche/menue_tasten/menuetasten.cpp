@@ -2,6 +2,7 @@
 #include "oberflaeche/menue_tasten/menuetasten.h"
 
 #include "oberflaeche/grundlagen/text.h"
+#include "oberflaeche/menue_tasten/alt_allein.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +22,7 @@ Menuetasten::Menuetasten(QMainWindow* fenster) : QObject(fenster), fenster_(fens
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { fokus_merken(neu); });
     fokus_merken(fenster->focusWidget());
     fenster->menuBar()->installEventFilter(this);
+    new AltAllein(fenster);
 }
 
 QMenu* Menuetasten::menue(const QString& name, std::string_view titel)
@@ -27,6 +30,7 @@ QMenu* Menuetasten::menue(const QString& name, std::string_view titel)
     QMenu* m = fenster_->menuBar()->addMenu(qt_text(titel));
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
+    m->installEventFilter(this);
     return m;
 }
 
@@ -80,6 +84,9 @@ void Menuetasten::fokus_zurueckgeben()
 
 bool Menuetasten::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    const bool taste = ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease;
+    if (auto* menue = qobject_cast<QMenu*>(objekt))
+        return taste && !menue->isVisible() && weiterleiten(ereignis);
     // Qt gives the focus back itself only when Alt opened the bar; once the
     // bar has handled the key, a bar that has let go of its entries keeps it
     // no longer.
@@ -93,4 +100,15 @@ bool Menuetasten::eventFilter(QObject* objekt, QEvent* ereignis)
             Qt::QueuedConnection);
     }
     return QObject::eventFilter(objekt, ereignis);
+}
+
+// A key that comes late still goes to the window it was read for (so a
+// screen reader hands it back), and one read while a menu was open may reach
+// it after an earlier key has closed it. Had it come in time, it would have
+// come after that key, so it goes where the keyboard is now.
+bool Menuetasten::weiterleiten(QEvent* taste)
+{
+    if (fenster_->windowHandle() != nullptr)
+        QCoreApplication::sendEvent(fenster_->windowHandle(), taste);
+    return true;
 }

@@ -12,9 +12,9 @@ class QMenu;
 class QWidget;
 
 // A window's menu bar, also by keyboard. F10 opens the first menu; a short
-// press of Alt alone marks the bar's first entry, as Qt does itself. Esc on
-// the bar leaves it, and the control that had the focus before the bar took
-// it has it again; so it has after an item's handler, once its window has
+// press of Alt alone marks the bar's first entry (alt_allein.h). Esc on the
+// bar leaves it, and the control that had the focus before the bar took it
+// has it again; so it has after an item's handler, once its window has
 // closed. The menus and items are Qt's; what is made here runs its handler as
 // an event and gives the focus back afterwards.
 class Menuetasten : public QObject {
@@ -36,6 +36,7 @@ private:
     void erstes_menue_oeffnen();
     void fokus_merken(QWidget* neu);
     void fokus_zurueckgeben();
+    bool weiterleiten(QEvent* taste);
 
     QMainWindow* fenster_;
     // The last control of the window outside the menu bar that had the focus.

@@ -4,6 +4,7 @@
 #include "oberflaeche/grundlagen/text.h"
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QPalette>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -42,6 +43,16 @@ void Auswahlliste::showPopup()
 {
     offene_liste();
     QComboBox::showPopup();
+}
+
+// Qt makes the open list also when assistive technology asks for it; its
+// frame is the list's one child widget, and the list is inside once the
+// frame has been made.
+void Auswahlliste::childEvent(QChildEvent* ereignis)
+{
+    if (ereignis->added() && ereignis->child()->isWidgetType())
+        QMetaObject::invokeMethod(this, [this] { offene_liste(); }, Qt::QueuedConnection);
+    QComboBox::childEvent(ereignis);
 }
 
 void Auswahlliste::hinzufuegen(std::string_view eintrag)

@@ -22,5 +22,6 @@ public:
     void showPopup() override;
 
 protected:
+    void childEvent(QChildEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 };

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <utility>
 
 Rasterzelle::Rasterzelle(QWidget* eltern, const QString& name, const Ort& ort, Ausrichtung ausrichtung)
     : QFrame(eltern), ausrichtung_(qt_ausrichtung(ausrichtung))
@@ -30,9 +31,9 @@ std::string Rasterzelle::text_wert() const
     return std_text(text_);
 }
 
-void Rasterzelle::setze_ziehsymbol(const QPixmap& symbol)
+void Rasterzelle::setze_ziehsymbol(std::function<QPixmap()> symbol)
 {
-    ziehsymbol_ = symbol;
+    ziehsymbol_ = std::move(symbol);
 }
 
 void Rasterzelle::ziehen_beginnen()
@@ -75,9 +76,10 @@ void Rasterzelle::mouseMoveEvent(QMouseEvent* ereignis)
     auto* daten = new QMimeData;
     daten->setData(ziehformat(), objectName().toUtf8());
     drag->setMimeData(daten);
-    if (!ziehsymbol_.isNull()) {
-        drag->setPixmap(ziehsymbol_);
-        drag->setHotSpot(QPoint(ziehsymbol_.width() / 2, ziehsymbol_.height() / 2));
+    if (ziehsymbol_) {
+        const QPixmap symbol = ziehsymbol_();
+        drag->setPixmap(symbol);
+        drag->setHotSpot(QPoint(symbol.width() / 2, symbol.height() / 2));
     }
     drag->exec(Qt::CopyAction);
 }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QPoint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,8 @@ public:
     void setze_ausgewaehlt(bool ausgewaehlt) { ausgewaehlt_ = ausgewaehlt; }
     bool ist_ausgewaehlt() const { return ausgewaehlt_; }
 
-    void setze_ziehsymbol(const QPixmap& symbol);
+    // What the cell shows while it is dragged, made when a drag begins.
+    void setze_ziehsymbol(std::function<QPixmap()> symbol);
     // Called from a MouseDown handler: the drag begins once the pointer has
     // moved the platform's drag distance, so that a double-click still arrives.
     void ziehen_beginnen();
@@ -50,7 +52,7 @@ protected:
 private:
     QString text_;
     Qt::Alignment ausrichtung_;
-    QPixmap ziehsymbol_;
+    std::function<QPixmap()> ziehsymbol_;
     bool ausgewaehlt_ = false;
     bool ziehen_vorgemerkt_ = false;
     QPoint druckpunkt_;

@@ -115,9 +115,10 @@ void benennen(QWidget* steuerelement, const QString& name)
         steuerelement->setAccessibleName(name);
     if (qobject_cast<QComboBox*>(steuerelement) != nullptr || qobject_cast<QAbstractSlider*>(steuerelement) != nullptr)
         beschriften(steuerelement, name);
-    // Its open list is the list's child for assistive technology, which may
-    // read it before it first opens.
-    if (auto* liste = qobject_cast<Auswahlliste*>(steuerelement))
+    // Its open list is the list's child for assistive technology: one that
+    // listens already may read it before it first opens. Without one, the
+    // list is made when first asked for.
+    if (auto* liste = qobject_cast<Auswahlliste*>(steuerelement); liste != nullptr && QAccessible::isActive())
         liste->offene_liste();
 }
 

@@ -1,6 +1,7 @@
 // The menu bar by keyboard: F10 and a short Alt open it and show where they
 // are, Esc leaves it, and the focus goes back to the control that had it, also
-// after an item's window.
+// after an item's window. A chord with Alt is never a short Alt, also when its
+// keys reach the window late.
 #include "fenster_fixture.h"
 
 #include <QApplication>
@@ -47,9 +48,13 @@ protected:
         case Schritt::x_mit_alt:
             QTest::keyClick(ziel, Qt::Key_X, Qt::AltModifier);
             break;
-        case Schritt::klick_mit_alt:
-            QTest::mouseClick(bezeichnung("k_l_datum_anzeige"), Qt::LeftButton, Qt::AltModifier);
+        // A click reaches the window, as a key does, before its control.
+        case Schritt::klick_mit_alt: {
+            QWidget* ueberschrift = bezeichnung("k_l_datum_anzeige");
+            QTest::mouseClick(ziel, Qt::LeftButton, Qt::AltModifier,
+                              ueberschrift->mapTo(form.get(), ueberschrift->rect().center()));
             break;
+        }
         case Schritt::rechts:
             QTest::keyClick(ziel, Qt::Key_Right);
             break;
@@ -187,6 +192,147 @@ INSTANTIATE_TEST_SUITE_P(
         Eintragsfenster{"weitere Produkte by Alt", {alt_druecken, alt_loslassen, rechts, rechts, eingabe},
                         "Zeitfuchs_Produkte_Form"},
         Eintragsfenster{"Info und Kontakt by the mouse", {klick_auf_info}, "Zeitfuchs_Info_Form"}),
+    NachFall());
+
+// A key as the window gets it. The window system hands on each press as a
+// shortcut override the moment it reads it; the press and the release
+// themselves come when their turn comes, behind the window system's queue
+// and, while a screen reader listens, behind a round trip to it. So the
+// override of a chord's Alt may come before the release of the last chord's.
+// `zuvor`: the modifiers held before the key, as the window system reports
+// them (Qt gives a modifier key's event the state after it).
+struct Taste {
+    QEvent::Type art;
+    Qt::Key taste;
+    Qt::KeyboardModifiers zuvor;
+    bool wiederholt = false;
+};
+
+constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers alt_ziffernblock = Qt::AltModifier | Qt::KeypadModifier;
+const Taste alt_gelesen{QEvent::ShortcutOverride, Qt::Key_Alt, {}};
+const Taste alt_unten{QEvent::KeyPress, Qt::Key_Alt, {}};
+const Taste alt_oben{QEvent::KeyRelease, Qt::Key_Alt, alt};
+const Taste alt_wiederholt{QEvent::KeyPress, Qt::Key_Alt, alt, true};
+const Taste eingabe_gelesen{QEvent::ShortcutOverride, Qt::Key_Return, alt};
+const Taste eingabe_unten{QEvent::KeyPress, Qt::Key_Return, alt};
+const Taste eingabe_wiederholt{QEvent::KeyPress, Qt::Key_Return, alt, true};
+const Taste eingabe_oben{QEvent::KeyRelease, Qt::Key_Return, alt};
+const Taste eingabe_wiederholt_oben{QEvent::KeyRelease, Qt::Key_Return, alt, true};
+const Taste enter_gelesen{QEvent::ShortcutOverride, Qt::Key_Enter, alt_ziffernblock};
+const Taste enter_unten{QEvent::KeyPress, Qt::Key_Enter, alt_ziffernblock};
+const Taste enter_oben{QEvent::KeyRelease, Qt::Key_Enter, alt_ziffernblock};
+const Taste umschalt_unten{QEvent::KeyPress, Qt::Key_Shift, alt};
+// A screen reader's bridge hands a key back with the state Qt gives it, so a
+// modifier key comes with its own modifier turned over.
+const Taste alt_unten_zurueck{QEvent::KeyPress, Qt::Key_Alt, alt};
+const Taste alt_oben_zurueck{QEvent::KeyRelease, Qt::Key_Alt, {}};
+const Taste alt_oben_mit_umschalt{QEvent::KeyRelease, Qt::Key_Alt, alt | Qt::ShiftModifier};
+
+struct SpaeteTasten {
+    const char* fall;
+    std::vector<Taste> tasten;
+    // How often the keys come one after the other.
+    int runden;
+    // Whether the bar's first entry is marked afterwards.
+    bool markiert;
+};
+
+void PrintTo(const SpaeteTasten& s, std::ostream* aus)
+{
+    *aus << s.fall;
+}
+
+class SpaeteTastenTest : public MenuetastenTest, public ::testing::WithParamInterface<SpaeteTasten> {
+protected:
+    // As the window system and a screen reader deliver them: to the window,
+    // which hands each to its focus or its open menu.
+    void zustellen(const Taste& t)
+    {
+        QKeyEvent ereignis(t.art, t.taste, t.zuvor, QString(), t.wiederholt);
+        QCoreApplication::sendEvent(tastenziel(form.get()), &ereignis);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(SpaeteTastenTest, OnlyAnAltPressedAndReleasedWithNothingBetweenMarksTheBar)
+{
+    const SpaeteTasten& s = GetParam();
+    starten_mit_fokus();
+    QWidget* tag = textfeld("k_t_tag");
+    klicken("k_c_mehr");
+    tag->setFocus();
+    QCoreApplication::processEvents();
+
+    for (int runde = 1; runde <= s.runden; ++runde) {
+        for (const Taste& t : s.tasten)
+            zustellen(t);
+        if (!s.markiert) {
+            ASSERT_EQ(aktiver_eintrag(), "") << "after round " << runde;
+        }
+    }
+
+    EXPECT_EQ(aktiver_eintrag(), s.markiert ? "mnu_datei" : "");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), s.markiert ? static_cast<QWidget*>(leiste()) : tag);
+    EXPECT_EQ(aufzeichnung.beendet, 0);
+}
+
+// Keys read while a menu was open still go to it when they come late, also
+// once an earlier one of them has closed it.
+TEST_F(SpaeteTastenTest, KeysReadWhileAMenuWasOpenGoWhereTheKeyboardIsOnceItHasClosed)
+{
+    starten_mit_fokus();
+    ausfuehren({alt_druecken, alt_loslassen, eingabe});
+    QWidget* menue = QApplication::activePopupWidget();
+    ASSERT_NE(menue, nullptr);
+
+    for (Qt::Key taste : {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Return})
+        for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent ereignis(art, taste, Qt::NoModifier);
+            QCoreApplication::sendEvent(menue->windowHandle(), &ereignis);
+            QCoreApplication::processEvents();
+        }
+
+    EXPECT_FALSE(menue->isVisible());
+    EXPECT_EQ(aktiver_eintrag(), "");
+    EXPECT_EQ(QApplication::focusWidget(), knopf_ok());
+    EXPECT_EQ(aufzeichnung.zwischenablage, "31.05.2001");
+    EXPECT_EQ(aufzeichnung.beendet, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpaeteTastenTest,
+    ::testing::Values(
+        SpaeteTasten{"Alt and Enter with the next Alt read before this one's release",
+                     {alt_unten, eingabe_gelesen, eingabe_unten, eingabe_oben, alt_gelesen, alt_oben}, 50, false},
+        SpaeteTasten{"Alt and Enter on the keypad with the next Alt read before this one's release",
+                     {alt_unten, enter_gelesen, enter_unten, enter_oben, alt_gelesen, alt_oben}, 50, false},
+        SpaeteTasten{"Alt and Enter with the next chord read before any of this one's keys",
+                     {alt_gelesen, eingabe_gelesen, alt_unten, eingabe_unten, eingabe_oben, alt_oben}, 50, false},
+        SpaeteTasten{"Enter released after Alt",
+                     {alt_gelesen, alt_unten, eingabe_gelesen, eingabe_unten, alt_oben, eingabe_oben}, 3, false},
+        SpaeteTasten{"only the release of Enter between",
+                     {alt_gelesen, alt_unten, eingabe_oben, alt_oben}, 3, false},
+        SpaeteTasten{"Enter held with Alt",
+                     {alt_gelesen, alt_unten, eingabe_gelesen, eingabe_unten, eingabe_wiederholt_oben,
+                      eingabe_wiederholt, eingabe_wiederholt_oben, eingabe_wiederholt, eingabe_oben, alt_oben},
+                     3, false},
+        SpaeteTasten{"Alt held on past Enter, repeating",
+                     {alt_gelesen, alt_unten, eingabe_gelesen, eingabe_unten, eingabe_oben, alt_wiederholt,
+                      alt_wiederholt, alt_oben},
+                     3, false},
+        SpaeteTasten{"Alt and Shift", {alt_gelesen, alt_unten, umschalt_unten, alt_oben_mit_umschalt}, 1, false},
+        SpaeteTasten{"Alt released while another modifier is still held",
+                     {alt_gelesen, alt_unten, alt_oben_mit_umschalt}, 1, false},
+        SpaeteTasten{"Alt alone, late", {alt_gelesen, alt_unten, alt_oben}, 1, true},
+        SpaeteTasten{"Alt alone, handed back by a screen reader", {alt_gelesen, alt_unten_zurueck, alt_oben_zurueck},
+                     1, true},
+        SpaeteTasten{"Alt and Enter, handed back by a screen reader",
+                     {alt_unten_zurueck, eingabe_gelesen, eingabe_unten, eingabe_oben, alt_gelesen, alt_oben_zurueck},
+                     50, false},
+        SpaeteTasten{"Alt alone, late, with the next Alt read before its release",
+                     {alt_gelesen, alt_unten, alt_gelesen, alt_oben}, 1, true}),
     NachFall());
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The drop-down lists are white with black text, closed and open, whatever
-// palette the application has.
+// palette the application has. The open list is made only when it is first
+// needed, and is then named after the list.
 #include "oberflaeche/steuerelemente/auswahlliste.h"
+#include "oberflaeche/vorlesen/vorlesen.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -78,3 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Paletten, AuswahllisteFarben, ::testing::Values(false, 
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return std::string(p.param ? "under_a_dark_palette" : "under_the_program_s_palette");
                          });
+
+TEST(AuswahllisteOffeneListe, IsMadeWhenFirstAskedForAndThenCarriesTheListsNameAndColours)
+{
+    QWidget fenster;
+    auto* liste = new Auswahlliste(&fenster, QStringLiteral("liste"), {0, 0, 1410, 315});
+    liste->hinzufuegen("egal");
+    vorlesen::benennen(liste, QStringLiteral("Monat"));
+    fenster.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liste->findChild<QAbstractItemView*>(), nullptr) << "made without a screen reader";
+
+    // As Qt's own accessible object of a list asks for it.
+    QAbstractItemView* offen = liste->view();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offen->accessibleName().toStdString(), "Monat");
+    EXPECT_EQ(offen->palette().color(QPalette::Window), QColor(Qt::white));
+}
