@@ -24,20 +24,26 @@ void bewacht(std::string& fehlertext, const Handler& schritte);
 // one reads its text afterwards, so none is kept.
 void ereignis_ausfuehren(const Handler& handler);
 
+// Runs `handler` as an event with the signal's arguments, or with none when
+// it takes none, as a slot may. The choice stands outside any lambda: clang 14
+// instantiates a discarded branch inside a lambda nested in a generic one.
+template <class H, class... Werte>
+void als_ereignis(const H& handler, const Werte&... werte)
+{
+    if constexpr (std::is_invocable_v<const H&, const Werte&...>)
+        ereignis_ausfuehren([&] { handler(werte...); });
+    else
+        ereignis_ausfuehren([&] { handler(); });
+}
+
 // Hangs `handler` on the signal `signal` of `sender`: each emission runs it as
-// an event. The handler takes the signal's arguments or none, as a slot may.
-// A control takes any number of handlers this way, as Qt's signals do.
+// an event. A control takes any number of handlers this way, as Qt's signals
+// do.
 template <class Sender, class Signal, class H>
 void bei_signal(Sender* sender, Signal signal, H handler)
 {
-    QObject::connect(sender, signal, sender, [h = std::move(handler)](const auto&... werte) -> void {
-        ereignis_ausfuehren([&] {
-            if constexpr (std::is_invocable_v<const H&, decltype(werte)...>)
-                h(werte...);
-            else
-                h();
-        });
-    });
+    QObject::connect(sender, signal, sender,
+                     [h = std::move(handler)](const auto&... werte) -> void { als_ereignis(h, werte...); });
 }
 
 // Runs `abschluss` at the end of each outermost event, once its handlers have
