@@ -6,8 +6,8 @@ set -euo pipefail
 
 stufe="$(cd "$1" && pwd)"
 version="$2"
-setup="$3"
-symbol="$4"
+setup="$(realpath -m "$3")"
+symbol="$(realpath "$4")"
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 listen="$(mktemp -d)"
 trap 'rm -rf "$listen"' EXIT

@@ -7,7 +7,9 @@
 ; anyone else installs for themselves. Silently: /S, with /CurrentUser or
 ; /AllUsers to choose. The uninstaller removes every file and key it made.
 
-Unicode true
+; A 64-bit installer for the 64-bit program: it writes the registry's and the
+; file system's native views, and a 32-bit Windows refuses it at once.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NAME "Zeitfuchs"
@@ -26,7 +28,6 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${NAME} ${VERSION}"
 OutFile "${AUSGABE}"
@@ -57,16 +58,10 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "Copyright (c) 2026 Quellwerk"
 !insertmacro MUI_LANGUAGE "German"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "Zeitfuchs braucht ein 64-Bit-Windows."
-        Abort
-    ${EndIf}
-    SetRegView 64
     !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
     !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
