@@ -222,6 +222,9 @@ dauer "Installer und Zip" $beginn
 
 schritt "Tests unter Wine"
 beginn=$SECONDS
+# The build's Wine prefix is set up once before ctest asks the test programs
+# for their tests, which it allows a few seconds.
+"$wurzel/tests/windows/wine.sh" "$build/wine" cmd /c exit
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 dauer Tests $beginn
 schritt "FERTIG: $setup, $zip"

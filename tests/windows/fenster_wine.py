@@ -127,7 +127,7 @@ def pruefen(programm, ordner):
             eingabe.taste(knopf_ok, schritt)
         eingabe.taste(knopf_ok, "Return")
         dialog = warte_bis(lambda: fenster_mit_titel(titel), bool, f"window {titel!r} shown")
-        warte_bis(lambda: len(set(eingabe.fensterbild(dialog)[-3000:])) > 2, bool, f"window {titel!r} painted")
+        warte_bis(lambda: len(set(eingabe.fensterbild(dialog))) > 20, bool, f"window {titel!r} painted")
         fenster.foto(name)
         eingabe.taste(eingabe_mitte(dialog), "Escape")
         warte_bis(lambda: fenster_mit_titel(titel), lambda k: k is None, f"window {titel!r} closed")
