@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Writes Debian's Liberation fonts into a Wine prefix's font folder under the
 names of the Windows fonts they share their metrics with, and prints the
-registry file that installs them there, as Windows lists its fonts.
+registry file that installs them there, as Windows lists its fonts. The
+file also names that folder in QT_QPA_FONTDIR, where Qt's offscreen platform
+reads font files on Windows; Wine hands no QT_ variable of Linux's
+environment to a Windows program, so it is the user's environment in the
+registry.
 
 Usage: schriften.py FONT_FOLDER > schriften.reg"""
 
@@ -41,6 +45,7 @@ def main():
             datei = f"{quelle}-{stil}.ttf"
             schrift.save(ordner / datei)
             zeilen.append(f'"{voll} (TrueType)"="{datei}"')
+    zeilen += ["", r"[HKEY_CURRENT_USER\Environment]", r'"QT_QPA_FONTDIR"="C:\\windows\\Fonts"']
     print("\n".join(zeilen))
 
 

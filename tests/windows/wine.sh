@@ -11,8 +11,6 @@ praefix="$1"
 shift
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export WINEPREFIX="$praefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Qt's offscreen platform reads the font files of this folder, on Windows as here.
-export QT_QPA_FONTDIR='C:\windows\Fonts'
 
 if [[ ! -f "$praefix/.eingerichtet" ]]; then
     mkdir -p "$(dirname "$praefix")"
