@@ -76,6 +76,20 @@ def fenster_mit_titel(titel):
     return ausgabe[0] if ausgabe else None
 
 
+def ziehen(von, nach, schritte=20):
+    """A drag as a hand makes it: a pause after the press, small moves, and a
+    rest on the target before the release. Windows' drag loop reads the mouse
+    between them; under Wine 10 a quicker drag was lost."""
+    eingabe.zeige_auf(von)
+    befehl = ["mousedown", "1", "sleep", "0.3"]
+    for i in range(1, schritte + 1):
+        befehl += ["mousemove", von[0] + (nach[0] - von[0]) * i // schritte,
+                   von[1] + (nach[1] - von[1]) * i // schritte, "sleep", "0.1"]
+    befehl += ["mousemove", nach[0] + 1, nach[1], "sleep", "0.3", "mousemove", nach[0], nach[1], "sleep", "0.3",
+               "mouseup", "1"]
+    subprocess.run(["xdotool", *map(str, befehl)], check=True, timeout=30)
+
+
 def datumstext(tag):
     return f"{tag.day:02d}.{tag.month:02d}.{tag.year}"
 
@@ -114,7 +128,7 @@ def pruefen(programm, ordner):
 
     # Today's cell dragged onto "Datum1" (in the frame at 4050, 1170).
     datum1 = fenster.punkt(4050 + 945 + 1230 / 2, 1170 + 630 + 300 / 2)
-    eingabe.ziehe(heute_zelle, datum1)
+    ziehen(heute_zelle, datum1)
     feld = bereich(fenster.punkt(4050 + 945, 1170 + 630), twips(1230, 300))
     warte_bis(lambda: fenster.foto("abgelegt").farben(feld) != vorher.farben(feld), bool,
               "Datum1 shows the dropped day")
