@@ -78,15 +78,17 @@ def fenster_mit_titel(titel):
 
 def ziehen(von, nach, schritte=20):
     """A drag as a hand makes it: a pause after the press, small moves, and a
-    rest on the target before the release. Windows' drag loop reads the mouse
-    between them; under Wine 10 a quicker drag was lost."""
+    rest on the target, moving a little, before the release. Windows' drag
+    loop reads the mouse between them; under Wine 10 on a busy machine a
+    quicker drag was lost."""
     eingabe.zeige_auf(von)
     befehl = ["mousedown", "1", "sleep", "0.3"]
     for i in range(1, schritte + 1):
         befehl += ["mousemove", von[0] + (nach[0] - von[0]) * i // schritte,
                    von[1] + (nach[1] - von[1]) * i // schritte, "sleep", "0.1"]
-    befehl += ["mousemove", nach[0] + 1, nach[1], "sleep", "0.3", "mousemove", nach[0], nach[1], "sleep", "0.3",
-               "mouseup", "1"]
+    for dx in (1, 0, -1, 0, 1, 0):
+        befehl += ["mousemove", nach[0] + dx, nach[1], "sleep", "0.25"]
+    befehl += ["mouseup", "1"]
     subprocess.run(["xdotool", *map(str, befehl)], check=True, timeout=30)
 
 
