@@ -18,37 +18,7 @@ case "$zweck" in
     *) echo "einrichten.sh: unbekannter Zweck „$zweck“ (programm oder tests)" >&2; exit 2 ;;
 esac
 
-# The missing packages of the lists, in two groups: with and without the
-# packages they recommend.
-fehlende=()
-fehlende_ohne_empfehlungen=()
-for liste in "${listen[@]}"; do
-    while read -r paket art; do
-        [[ -z "$paket" || "$paket" == \#* ]] && continue
-        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" && continue
-        if [[ "$art" == ohne-empfehlungen ]]; then
-            fehlende_ohne_empfehlungen+=("$paket")
-        else
-            fehlende+=("$paket")
-        fi
-    done <"$wurzel/skripte/pakete/$liste"
-done
-
-if ((${#fehlende[@]} + ${#fehlende_ohne_empfehlungen[@]})); then
-    als_root=()
-    if [[ $(id -u) -ne 0 ]]; then
-        als_root=(sudo)
-    fi
-    installieren=("${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y)
-    echo "Installiere: ${fehlende[*]} ${fehlende_ohne_empfehlungen[*]}"
-    "${als_root[@]}" apt-get update
-    if ((${#fehlende[@]})); then
-        "${installieren[@]}" "${fehlende[@]}"
-    fi
-    if ((${#fehlende_ohne_empfehlungen[@]})); then
-        "${installieren[@]}" --no-install-recommends "${fehlende_ohne_empfehlungen[@]}"
-    fi
-fi
+"$wurzel/skripte/pakete_installieren.sh" "${listen[@]}"
 
 optionen=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$mit_tests -DZEITFUCHS_BENCHMARKS=$mit_tests)
 if [[ "${CI:-}" == "true" ]]; then

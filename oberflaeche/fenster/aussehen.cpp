@@ -3,6 +3,7 @@
 #include "oberflaeche/fenster/fokusstil.h"
 #include "oberflaeche/fenster/menueleistenstil.h"
 #include "oberflaeche/grundlagen/farben.h"
+#include "oberflaeche/plattform/plattform.h"
 #include "oberflaeche/grundlagen/schrift.h"
 
 #include <QApplication>
@@ -54,11 +55,7 @@ QPalette klassische_palette()
 
 void aussehen_einrichten(QApplication& anwendung)
 {
-    // The layouts name Windows fonts; these Debian families have the same
-    // metrics, so every caption keeps the width it was designed for.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    schriften_zuordnen();
 
     anwendung.setStyle(new Fokusstil(new Menueleistenstil(QStyleFactory::create(QStringLiteral("Fusion")))));
     anwendung.setPalette(klassische_palette());

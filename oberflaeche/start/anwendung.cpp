@@ -1,5 +1,6 @@
 #include "oberflaeche/start/anwendung.h"
 
+#include "oberflaeche/plattform/plattform.h"
 #include "oberflaeche/start/befehlszeile.h"
 #include "oberflaeche/start/plattformen.h"
 
@@ -7,7 +8,6 @@
 #include <QByteArrayList>
 #include <QScreen>
 #include <QString>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -33,34 +33,31 @@ struct Wahl {
 
 Wahl wahl;
 
-QByteArray umgebung(const char* name)
-{
-    const QByteArray wert = qgetenv(name);
-    return wert.isEmpty() ? QByteArray(name) + " nicht gesetzt" : QByteArray(name) + '=' + wert;
-}
-
 QByteArray plattformwahl()
 {
     if (!wahl.plattform.isEmpty())
         return "-platform " + wahl.plattform;
-    return umgebung("QT_QPA_PLATFORM");
+    const QByteArray umgebung = qgetenv("QT_QPA_PLATFORM");
+    return umgebung.isEmpty() ? "QT_QPA_PLATFORM nicht gesetzt" : "QT_QPA_PLATFORM=" + umgebung;
 }
 
-QByteArray keine_anzeige()
+QByteArray ohne_anzeige()
 {
-    QByteArray angaben = umgebung("DISPLAY") + ", " + umgebung("WAYLAND_DISPLAY");
+    QByteArrayList angaben;
     if (!wahl.anzeige.isEmpty())
-        angaben += ", -display " + wahl.anzeige;
+        angaben += "-display " + wahl.anzeige;
     if (!wahl.plattform.isEmpty() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        angaben += ", " + plattformwahl();
-    return "Keine Anzeige erreichbar (" + angaben + ") - Zeitfuchs braucht eine laufende X11- oder Wayland-Sitzung.";
+        angaben += plattformwahl();
+    return keine_anzeige(angaben);
 }
 
 // The platforms asked for, in the order Qt tries them, each without the
 // arguments that may follow a colon ("wayland;xcb", "vnc:size=800x600").
 QByteArrayList gewaehlte_plattformen()
 {
-    const QByteArray liste = wahl.plattform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : wahl.plattform;
+    QByteArray liste = wahl.plattform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : wahl.plattform;
+    if (liste.isEmpty())
+        liste = plattform_ohne_wahl();
     QByteArrayList namen;
     for (const QByteArray& teil : liste.split(';'))
         if (const QByteArray name = teil.split(':').constFirst().trimmed(); !name.isEmpty())
@@ -77,26 +74,22 @@ QStringList zusatzpfade()
     return pfade;
 }
 
-bool braucht_anzeige(const QByteArray& plattform)
-{
-    return plattform == "xcb" || plattform.startsWith("wayland");
-}
-
 // The cause of a failed start, from the plugins Qt would have searched: a
 // platform none of them offers, one whose plugin does not load, or a platform
-// that loads but finds no display. Without a choice Qt takes the desktop's
-// own platform, X11 or Wayland, which fails only for want of a display.
+// that loads but finds no display. Without a choice on Linux Qt takes the
+// desktop's own platform, X11 or Wayland, which fails only for want of a
+// display.
 QByteArray ursache()
 {
     const QByteArrayList namen = gewaehlte_plattformen();
     if (namen.isEmpty())
-        return keine_anzeige();
+        return ohne_anzeige();
     QByteArray kaputt;
     for (const QByteArray& name : namen) {
         switch (plattform_pruefen(name, zusatzpfade())) {
         case Plattformbefund::geladen:
             if (braucht_anzeige(name))
-                return keine_anzeige();
+                return ohne_anzeige();
             return "Die Qt-Plattform „" + name + "“ startet nicht (" + plattformwahl() + ").";
         case Plattformbefund::kaputt:
             kaputt = name;
@@ -114,7 +107,7 @@ QByteArray ursache()
 
 [[noreturn]] void scheitern(const QByteArray& grund)
 {
-    std::fputs(("zeitfuchs: " + grund + '\n').constData(), stderr);
+    mitteilen(("zeitfuchs: " + grund + '\n').toStdString(), true);
     std::_Exit(1);
 }
 

@@ -1,7 +1,8 @@
 #include "oberflaeche/start/befehlszeile.h"
 
+#include "oberflaeche/plattform/plattform.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,7 @@ constexpr std::string_view qt_optionen_mit_gleichheitszeichen[] = {
     "style=", "stylesheet=", "qmljsdebugger=",
 };
 
-constexpr std::string_view hilfetext =
+constexpr std::string_view hilfe_anfang =
     "Aufruf: zeitfuchs [OPTION ...]\n"
     "\n"
     "Zeitfuchs ist ein Kalender und Datumsrechner mit deutscher Oberfläche: Er zeigt\n"
@@ -35,12 +36,7 @@ constexpr std::string_view hilfetext =
     "  -h, --help         diese Hilfe zeigen\n"
     "  -v, --version      die Version zeigen\n"
     "\n"
-    "Dazu gelten die Optionen jedes Qt-Programms, zum Beispiel:\n"
-    "  -platform NAME     die Qt-Plattform: xcb (X11) oder wayland\n"
-    "  -display ANZEIGE   der X-Server, sonst der aus DISPLAY\n"
-    "  -style NAME        der Qt-Stil der Fenster\n"
-    "\n"
-    "Mehr in der Handbuchseite: man zeitfuchs\n";
+    "Dazu gelten die Optionen jedes Qt-Programms, zum Beispiel:\n";
 
 struct Argument {
     enum class Art { hilfe, version, qt_option, wert_fehlt, unbekannte_option, keine_option };
@@ -130,15 +126,15 @@ std::optional<int> befehlszeile_beantworten(int argc, const char* const* argv)
         return std::ranges::find(argumente, art, &Argument::art) != argumente.end();
     };
     if (const auto f = std::ranges::find_if(argumente, falsch); f != argumente.end()) {
-        std::fputs(fehlerzeile(*f).c_str(), stderr);
+        mitteilen(fehlerzeile(*f), true);
         return 2;
     }
     if (gegeben(Argument::Art::hilfe)) {
-        std::fwrite(hilfetext.data(), 1, hilfetext.size(), stdout);
+        mitteilen(std::string(hilfe_anfang) + std::string(plattformhilfe()), false);
         return 0;
     }
     if (gegeben(Argument::Art::version)) {
-        std::fputs("zeitfuchs " ZEITFUCHS_VERSION "\n", stdout);
+        mitteilen("zeitfuchs " ZEITFUCHS_VERSION "\n", false);
         return 0;
     }
     return std::nullopt;

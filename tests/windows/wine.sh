@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the prefix $1: wine.sh PREFIX PROGRAM
+# [ARGUMENT ...]. The prefix is the build's own and is set up on first use:
+# quiet, without .NET and the HTML engine (so Wine offers to fetch neither),
+# and with the fonts the layouts name. Wine brings none of Microsoft's fonts;
+# the prefix gets Debian's Liberation fonts under the names of the Windows
+# fonts whose metrics they share, as Linux maps them (schriften.py).
+set -euo pipefail
+
+praefix="$1"
+shift
+hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+export WINEPREFIX="$praefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+if [[ ! -f "$praefix/.eingerichtet" ]]; then
+    mkdir -p "$(dirname "$praefix")"
+    exec 9>"$praefix.sperre"
+    flock 9
+    if [[ ! -f "$praefix/.eingerichtet" ]]; then
+        wineboot --init >/dev/null 2>&1
+        /usr/bin/python3 "$hier/schriften.py" "$praefix/drive_c/windows/Fonts" >"$praefix/schriften.reg"
+        wine regedit /S "$praefix/schriften.reg"
+        wineserver --wait
+        touch "$praefix/.eingerichtet"
+    fi
+    exec 9>&-
+fi
+exec wine "$@"
