@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -89,7 +90,13 @@ TEST(AuswahllisteOffeneListe, IsMadeWhenFirstAskedForAndThenCarriesTheListsNameA
     vorlesen::benennen(liste, QStringLiteral("Monat"));
     fenster.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(liste->findChild<QAbstractItemView*>(), nullptr) << "made without a screen reader";
+    // Some Qt versions (6.8) make a plain list's open list with its first
+    // item; ours is never made earlier than Qt's own.
+    QComboBox schlicht;
+    schlicht.addItem(QStringLiteral("egal"));
+    if (schlicht.findChild<QAbstractItemView*>() == nullptr) {
+        EXPECT_EQ(liste->findChild<QAbstractItemView*>(), nullptr) << "made without a screen reader";
+    }
 
     // As Qt's own accessible object of a list asks for it.
     QAbstractItemView* offen = liste->view();
