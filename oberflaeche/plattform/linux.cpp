@@ -1,8 +1,7 @@
 #include "oberflaeche/plattform/plattform.h"
 
-#include <QFont>
-#include <QString>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -14,13 +13,19 @@ QByteArray umgebung(const char* name)
 
 }  // namespace
 
-void schriften_zuordnen()
+QString schriftfamilie(std::string_view familie)
 {
     // Debian's families of the same metrics, so every caption keeps the width
     // it was designed for.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    constexpr std::pair<std::string_view, const char*> zwillinge[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Courier", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto& [name, zwilling] : zwillinge)
+        if (name == familie)
+            return QString::fromLatin1(zwilling);
+    return QString::fromLatin1(familie.data(), static_cast<qsizetype>(familie.size()));
 }
 
 QByteArray plattform_ohne_wahl()

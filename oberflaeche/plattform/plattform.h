@@ -2,14 +2,16 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
 #include <string_view>
 
 // What Linux and Windows do differently, each platform in one file
 // (linux.cpp, windows.cpp); the build takes the one it builds for.
 
-// Maps the families the layouts name ("MS Sans Serif", "Courier", "Times New
-// Roman") to fonts of the same metrics that the platform has.
-void schriften_zuordnen();
+// The family that draws a font the layouts or pictures name ("MS Sans
+// Serif", "Courier", "Times New Roman", "Liberation Sans"): the platform's
+// font of the same metrics where it lacks that one or cannot draw it.
+QString schriftfamilie(std::string_view familie);
 
 // The platform Qt starts on when none is chosen; empty where Qt takes the
 // desktop's own (X11 or Wayland on Linux).

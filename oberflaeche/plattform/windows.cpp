@@ -1,7 +1,6 @@
 #include "oberflaeche/plattform/plattform.h"
 
-#include <QFont>
-#include <QString>
+#include <utility>
 #include <windows.h>
 
 namespace {
@@ -24,13 +23,21 @@ HANDLE ausgabe(bool fehler)
 
 }  // namespace
 
-void schriften_zuordnen()
+QString schriftfamilie(std::string_view familie)
 {
     // "MS Sans Serif" and "Courier" are Windows' bitmap fonts, which Qt's
     // DirectWrite font engine cannot draw; their TrueType twins have the same
-    // metrics. "Times New Roman" is Windows' own.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Courier New"));
+    // metrics. "Times New Roman" is Windows' own; Arial has Liberation Sans's
+    // metrics.
+    constexpr std::pair<std::string_view, const char*> zwillinge[] = {
+        {"MS Sans Serif", "Microsoft Sans Serif"},
+        {"Courier", "Courier New"},
+        {"Liberation Sans", "Arial"},
+    };
+    for (const auto& [name, zwilling] : zwillinge)
+        if (name == familie)
+            return QString::fromLatin1(zwilling);
+    return QString::fromLatin1(familie.data(), static_cast<qsizetype>(familie.size()));
 }
 
 QByteArray plattform_ohne_wahl()
