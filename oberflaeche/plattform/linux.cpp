@@ -1,7 +1,6 @@
 #include "oberflaeche/plattform/plattform.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace {
 
@@ -13,19 +12,16 @@ QByteArray umgebung(const char* name)
 
 }  // namespace
 
-QString schriftfamilie(std::string_view familie)
+std::span<const Schriftzwilling> schriftzwillinge()
 {
     // Debian's families of the same metrics, so every caption keeps the width
     // it was designed for.
-    constexpr std::pair<std::string_view, const char*> zwillinge[] = {
+    static constexpr Schriftzwilling zwillinge[] = {
         {"MS Sans Serif", "Liberation Sans"},
         {"Courier", "Liberation Mono"},
         {"Times New Roman", "Liberation Serif"},
     };
-    for (const auto& [name, zwilling] : zwillinge)
-        if (name == familie)
-            return QString::fromLatin1(zwilling);
-    return QString::fromLatin1(familie.data(), static_cast<qsizetype>(familie.size()));
+    return zwillinge;
 }
 
 QByteArray plattform_ohne_wahl()

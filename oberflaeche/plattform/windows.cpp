@@ -1,6 +1,5 @@
 #include "oberflaeche/plattform/plattform.h"
 
-#include <utility>
 #include <windows.h>
 
 namespace {
@@ -23,21 +22,18 @@ HANDLE ausgabe(bool fehler)
 
 }  // namespace
 
-QString schriftfamilie(std::string_view familie)
+std::span<const Schriftzwilling> schriftzwillinge()
 {
     // "MS Sans Serif" and "Courier" are Windows' bitmap fonts, which Qt's
     // DirectWrite font engine cannot draw; their TrueType twins have the same
     // metrics. "Times New Roman" is Windows' own; Arial has Liberation Sans's
     // metrics.
-    constexpr std::pair<std::string_view, const char*> zwillinge[] = {
+    static constexpr Schriftzwilling zwillinge[] = {
         {"MS Sans Serif", "Microsoft Sans Serif"},
         {"Courier", "Courier New"},
         {"Liberation Sans", "Arial"},
     };
-    for (const auto& [name, zwilling] : zwillinge)
-        if (name == familie)
-            return QString::fromLatin1(zwilling);
-    return QString::fromLatin1(familie.data(), static_cast<qsizetype>(familie.size()));
+    return zwillinge;
 }
 
 QByteArray plattform_ohne_wahl()
