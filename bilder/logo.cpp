@@ -1,6 +1,8 @@
 // The maker's logo: a spring's drop beside the maker's name.
 #include "bilder/bilder.h"
 
+#include "oberflaeche/plattform/plattform.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,7 +25,7 @@ QPainterPath tropfen()
 
 QFont logoschrift()
 {
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(schriftfamilie("Liberation Sans"));
     schrift.setPixelSize(19);
     schrift.setBold(true);
     return schrift;

@@ -3,7 +3,6 @@
 #include "oberflaeche/fenster/fokusstil.h"
 #include "oberflaeche/fenster/menueleistenstil.h"
 #include "oberflaeche/grundlagen/farben.h"
-#include "oberflaeche/plattform/plattform.h"
 #include "oberflaeche/grundlagen/schrift.h"
 
 #include <QApplication>
@@ -55,7 +54,6 @@ QPalette klassische_palette()
 
 void aussehen_einrichten(QApplication& anwendung)
 {
-    schriften_zuordnen();
 
     anwendung.setStyle(new Fokusstil(new Menueleistenstil(QStyleFactory::create(QStringLiteral("Fusion")))));
     anwendung.setPalette(klassische_palette());

@@ -1,8 +1,10 @@
 #include "oberflaeche/grundlagen/schrift.h"
 
+#include "oberflaeche/plattform/plattform.h"
+
 QFont schrift(const char* familie, double punkte, bool fett, bool kursiv)
 {
-    QFont f(QString::fromLatin1(familie));
+    QFont f(schriftfamilie(familie));
     f.setPointSizeF(punkte);
     f.setBold(fett);
     f.setItalic(kursiv);

@@ -1,7 +1,5 @@
 #include "oberflaeche/plattform/plattform.h"
 
-#include <QFont>
-#include <QString>
 #include <cstdio>
 
 namespace {
@@ -14,13 +12,16 @@ QByteArray umgebung(const char* name)
 
 }  // namespace
 
-void schriften_zuordnen()
+std::span<const Schriftzwilling> schriftzwillinge()
 {
     // Debian's families of the same metrics, so every caption keeps the width
     // it was designed for.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    static constexpr Schriftzwilling zwillinge[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Courier", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    return zwillinge;
 }
 
 QByteArray plattform_ohne_wahl()

@@ -2,14 +2,24 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
+#include <span>
 #include <string_view>
 
 // What Linux and Windows do differently, each platform in one file
 // (linux.cpp, windows.cpp); the build takes the one it builds for.
 
-// Maps the families the layouts name ("MS Sans Serif", "Courier", "Times New
-// Roman") to fonts of the same metrics that the platform has.
-void schriften_zuordnen();
+// A font the layouts or pictures name ("MS Sans Serif", "Courier", "Times
+// New Roman", "Liberation Sans"), and the platform's family of the same
+// metrics that draws it where the platform lacks that font or cannot draw it.
+struct Schriftzwilling {
+    std::string_view name;
+    const char* familie;
+};
+std::span<const Schriftzwilling> schriftzwillinge();
+
+// The family that draws `familie`: its twin, or itself (schriftfamilie.cpp).
+QString schriftfamilie(std::string_view familie);
 
 // The platform Qt starts on when none is chosen; empty where Qt takes the
 // desktop's own (X11 or Wayland on Linux).

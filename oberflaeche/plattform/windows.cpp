@@ -1,7 +1,5 @@
 #include "oberflaeche/plattform/plattform.h"
 
-#include <QFont>
-#include <QString>
 #include <windows.h>
 
 namespace {
@@ -24,13 +22,18 @@ HANDLE ausgabe(bool fehler)
 
 }  // namespace
 
-void schriften_zuordnen()
+std::span<const Schriftzwilling> schriftzwillinge()
 {
     // "MS Sans Serif" and "Courier" are Windows' bitmap fonts, which Qt's
     // DirectWrite font engine cannot draw; their TrueType twins have the same
-    // metrics. "Times New Roman" is Windows' own.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Courier New"));
+    // metrics. "Times New Roman" is Windows' own; Arial has Liberation Sans's
+    // metrics.
+    static constexpr Schriftzwilling zwillinge[] = {
+        {"MS Sans Serif", "Microsoft Sans Serif"},
+        {"Courier", "Courier New"},
+        {"Liberation Sans", "Arial"},
+    };
+    return zwillinge;
 }
 
 QByteArray plattform_ohne_wahl()

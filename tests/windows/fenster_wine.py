@@ -70,6 +70,11 @@ class Fenster:
         return Bild(datei)
 
 
+def pixel(bild, bereich):
+    return [bild.farbe(x, y) for y in range(bereich.y, bereich.y + bereich.hoehe)
+            for x in range(bereich.x, bereich.x + bereich.breite)]
+
+
 def fenster_mit_titel(titel):
     ausgabe = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{titel}$"], capture_output=True,
                              text=True, timeout=10).stdout.split()
@@ -132,7 +137,7 @@ def pruefen(programm, ordner):
     datum1 = fenster.punkt(4050 + 945 + 1230 / 2, 1170 + 630 + 300 / 2)
     ziehen(heute_zelle, datum1)
     feld = bereich(fenster.punkt(4050 + 945, 1170 + 630), twips(1230, 300))
-    warte_bis(lambda: fenster.foto("abgelegt").farben(feld) != vorher.farben(feld), bool,
+    warte_bis(lambda: pixel(fenster.foto("abgelegt"), feld) != pixel(vorher, feld), bool,
               "Datum1 shows the dropped day")
 
     # The menu bar by the keyboard: F10 opens "Datei", Right goes on.

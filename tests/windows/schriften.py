@@ -15,9 +15,10 @@ from pathlib import Path
 from fontTools.ttLib import TTFont
 
 LIBERATION = Path("/usr/share/fonts/truetype/liberation")
-# The families the program's layouts name on Windows.
-NAMEN = {"LiberationSans": "Microsoft Sans Serif", "LiberationMono": "Courier New",
-         "LiberationSerif": "Times New Roman"}
+# The families the program names on Windows, each from the Liberation font of
+# its metrics.
+NAMEN = (("LiberationSans", "Microsoft Sans Serif"), ("LiberationSans", "Arial"),
+         ("LiberationMono", "Courier New"), ("LiberationSerif", "Times New Roman"))
 STILE = ("Regular", "Bold", "Italic", "BoldItalic")
 
 
@@ -39,10 +40,10 @@ def main():
     ordner = Path(sys.argv[1])
     ordner.mkdir(parents=True, exist_ok=True)
     zeilen = ["REGEDIT4", "", r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]"]
-    for quelle, familie in NAMEN.items():
+    for quelle, familie in NAMEN:
         for stil in STILE:
             schrift, voll = umbenannt(LIBERATION / f"{quelle}-{stil}.ttf", familie, stil)
-            datei = f"{quelle}-{stil}.ttf"
+            datei = f"{familie.replace(' ', '')}-{stil}.ttf"
             schrift.save(ordner / datei)
             zeilen.append(f'"{voll} (TrueType)"="{datei}"')
     zeilen += ["", r"[HKEY_CURRENT_USER\Environment]", r'"QT_QPA_FONTDIR"="C:\\windows\\Fonts"']

@@ -12,16 +12,19 @@ shift
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export WINEPREFIX="$praefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-if [[ ! -f "$praefix/.eingerichtet" ]]; then
+# A prefix set up by another version of the set-up is set up anew.
+stand="$(sha256sum "$hier/schriften.py" | cut -d' ' -f1)"
+eingerichtet() { [[ "$(cat "$praefix/.eingerichtet" 2>/dev/null)" == "$stand" ]]; }
+if ! eingerichtet; then
     mkdir -p "$(dirname "$praefix")"
     exec 9>"$praefix.sperre"
     flock 9
-    if [[ ! -f "$praefix/.eingerichtet" ]]; then
+    if ! eingerichtet; then
         wineboot --init >/dev/null 2>&1
         /usr/bin/python3 "$hier/schriften.py" "$praefix/drive_c/windows/Fonts" >"$praefix/schriften.reg"
         wine regedit /S "$praefix/schriften.reg"
         wineserver --wait
-        touch "$praefix/.eingerichtet"
+        echo "$stand" >"$praefix/.eingerichtet"
     fi
     exec 9>&-
 fi
