@@ -54,7 +54,6 @@ QPalette klassische_palette()
 
 void aussehen_einrichten(QApplication& anwendung)
 {
-
     anwendung.setStyle(new Fokusstil(new Menueleistenstil(QStyleFactory::create(QStringLiteral("Fusion")))));
     anwendung.setPalette(klassische_palette());
     anwendung.setFont(sans_serif());
